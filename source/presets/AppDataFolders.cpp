@@ -123,7 +123,8 @@ juce::File findAppDataFile(const juce::String& productName, const juce::String& 
     return file;
 }
 
-juce::Array<juce::File> findChildFiles(const juce::File& folder, int typesToFind, const juce::String& wildcard)
+juce::Array<juce::File> findChildFiles(const juce::File& folder, int typesToFind,
+                                       const juce::String& wildcard)
 {
     juce::Array<juce::File> children;
 
@@ -135,9 +136,9 @@ juce::Array<juce::File> findChildFiles(const juce::File& folder, int typesToFind
 
     // Upper-case code-point order, as JUCE's compareIgnoreCase defines it: not a natural-number
     // order ("10_" before "9_"), and "_" sorts after every letter.
-    std::sort(children.begin(), children.end(), [](const juce::File& a, const juce::File& b) {
-        return a.getFullPathName().compareIgnoreCase(b.getFullPathName()) < 0;
-    });
+    std::sort(children.begin(), children.end(),
+              [](const juce::File& a, const juce::File& b)
+              { return a.getFullPathName().compareIgnoreCase(b.getFullPathName()) < 0; });
 
     return children;
 }

@@ -49,7 +49,8 @@ AssetArchive::AssetArchive(const juce::File& archiveFile)
 
     auto block = std::make_unique<juce::MemoryBlock>(static_cast<size_t>(size));
 
-    if (stream->setPosition(0) && stream->read(block->getData(), static_cast<int>(size)) == static_cast<int>(size))
+    if (stream->setPosition(0) &&
+        stream->read(block->getData(), static_cast<int>(size)) == static_cast<int>(size))
         directory = std::move(block);
 }
 
@@ -84,7 +85,8 @@ const void* AssetArchive::getAsset(const char* name, int& size)
         const auto* field =
             static_cast<const char*>(directory->getData()) + AssetArchiveFormat::nameFieldPosition(i);
 
-        if (nameLength(field) != static_cast<int>(requestedLength) || std::memcmp(field, name, requestedLength) != 0)
+        if (nameLength(field) != static_cast<int>(requestedLength) ||
+            std::memcmp(field, name, requestedLength) != 0)
             continue;
 
         // Only the first entry of a name counts, even when its data cannot be read.

@@ -11,8 +11,8 @@ const unsigned char* bytesOf(const juce::MemoryBlock& block)
 
 bool startsWithManufacturerCode(const juce::MemoryBlock& block)
 {
-    return block.getSize() >= 4
-           && LittleEndianWords::read(bytesOf(block)) == PresetFileHeader::brennholtManufacturerCode;
+    return block.getSize() >= 4 &&
+           LittleEndianWords::read(bytesOf(block)) == PresetFileHeader::brennholtManufacturerCode;
 }
 } // namespace
 

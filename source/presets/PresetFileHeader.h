@@ -39,7 +39,8 @@ struct PresetFileHeader
     /** Reads the four fields from 16 bytes. */
     static PresetFileHeader readFrom(const unsigned char* bytes)
     {
-        return {LittleEndianWords::read(bytes), LittleEndianWords::read(bytes + 4), LittleEndianWords::read(bytes + 8), LittleEndianWords::read(bytes + 12)};
+        return {LittleEndianWords::read(bytes), LittleEndianWords::read(bytes + 4),
+                LittleEndianWords::read(bytes + 8), LittleEndianWords::read(bytes + 12)};
     }
 
     /** Writes the four fields as 16 bytes. */

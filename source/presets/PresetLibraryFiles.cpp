@@ -2,6 +2,23 @@
 
 #include "presets/SafePresetName.h"
 
+namespace
+{
+// Saving under a name that differs only in letter case replaces that preset, as it does on
+// file systems that ignore case; where both names are one file already, nothing is removed.
+void removeOtherLetterCaseFiles(const PresetCategory& category, const juce::String& name,
+                                const juce::File& saved)
+{
+    for (const auto& preset : category.presets)
+    {
+        const juce::File file(preset.filePath);
+
+        if (preset.name.equalsIgnoreCase(name) && file != saved)
+            file.deleteFile();
+    }
+}
+} // namespace
+
 bool PresetLibrary::deleteUserPreset(int categoryIndex, int presetIndex)
 {
     const auto category = categories[categoryIndex];
@@ -32,14 +49,21 @@ bool PresetLibrary::saveUserPreset(juce::MemoryBlock& payload, const juce::Strin
         return false;
 
     // The name comes from the user: it must not lead the write outside the user folder.
-    if (!isSafePresetName(name, extension, folders.userRoot.getChildFile(userFolderName)))
+    const auto userFolder = folders.userRoot.getChildFile(userFolderName);
+
+    if (!isSafePresetName(name, extension, userFolder))
         return false;
 
     addPresetHeader(payload);
 
     // The outcome is judged by what the rescan finds, not by the write: a file of that name
     // left over from before still counts as saved.
-    folders.writeFileCreatingFolders(userFolderName, name + "." + extension, payload);
+    const auto fileName = name + "." + extension;
+
+    if (folders.writeFileCreatingFolders(userFolderName, fileName, payload))
+        removeOtherLetterCaseFiles(categories.getReference(categoryIndex), name,
+                                   userFolder.getChildFile(fileName));
+
     scanCategory(categoryIndex);
 
     const auto previous = current;
@@ -57,5 +81,6 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::readPresetData(int categoryInd
     if (!namesPreset(categoryIndex, presetIndex))
         return nullptr;
 
-    return folders.readWholeFile(categories.getReference(categoryIndex).presets.getReference(presetIndex).filePath);
+    return folders.readWholeFile(
+        categories.getReference(categoryIndex).presets.getReference(presetIndex).filePath);
 }

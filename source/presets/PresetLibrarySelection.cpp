@@ -13,8 +13,8 @@ PresetEntry errorEntry()
 
 bool PresetLibrary::namesPreset(int categoryIndex, int presetIndex) const
 {
-    return juce::isPositiveAndBelow(categoryIndex, categories.size())
-           && juce::isPositiveAndBelow(presetIndex, categories.getReference(categoryIndex).presets.size());
+    return juce::isPositiveAndBelow(categoryIndex, categories.size()) &&
+           juce::isPositiveAndBelow(presetIndex, categories.getReference(categoryIndex).presets.size());
 }
 
 bool PresetLibrary::selectPreset(int categoryIndex, int presetIndex)
@@ -77,8 +77,8 @@ bool PresetLibrary::hasNextPreset() const
     if (current.categoryIndex >= lastCategory && current.index >= lastCategorySize - 1)
         return false;
 
-    if (current.categoryIndex == lastCategory - 1
-        && current.index >= categories[lastCategory - 1].presets.size() - 1 && lastCategorySize == 0)
+    if (current.categoryIndex == lastCategory - 1 &&
+        current.index >= categories[lastCategory - 1].presets.size() - 1 && lastCategorySize == 0)
         return false;
 
     return true;

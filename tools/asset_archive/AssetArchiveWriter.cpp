@@ -10,11 +10,11 @@ namespace
 {
 bool checkName(const std::string& name, std::string& error)
 {
-    if (name.empty() || name.size() > static_cast<size_t>(AssetArchiveFormat::maxNameLength)
-        || name.find('\0') != std::string::npos)
+    if (name.empty() || name.size() > static_cast<size_t>(AssetArchiveFormat::maxNameLength) ||
+        name.find('\0') != std::string::npos)
     {
-        error = "asset name must be 1 to " + std::to_string(AssetArchiveFormat::maxNameLength)
-                + " bytes without NUL: \"" + name + "\"";
+        error = "asset name must be 1 to " + std::to_string(AssetArchiveFormat::maxNameLength) +
+                " bytes without NUL: \"" + name + "\"";
         return false;
     }
 

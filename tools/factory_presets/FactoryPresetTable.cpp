@@ -62,7 +62,8 @@ float normalisedFromUnitValue(int parameterIndex, float value, const std::string
     return normalisedFromRealValue(parameterIndex, value);
 }
 
-bool normalisedFromFloatText(int parameterIndex, const std::string& text, float& normalised, std::string& error)
+bool normalisedFromFloatText(int parameterIndex, const std::string& text, float& normalised,
+                             std::string& error)
 {
     const auto unit = realUnit(parameterIndex);
     const auto space = text.find_last_of(" \t");
@@ -80,8 +81,8 @@ bool normalisedFromFloatText(int parameterIndex, const std::string& text, float&
     return true;
 }
 
-bool normalisedFromChoiceText(const ParameterDescriptor& descriptor, const std::string& text, float& normalised,
-                              std::string& error)
+bool normalisedFromChoiceText(const ParameterDescriptor& descriptor, const std::string& text,
+                              float& normalised, std::string& error)
 {
     const auto last = descriptor.maximum.asInt;
 
@@ -179,7 +180,8 @@ float defaultNormalisedValue(const ParameterDescriptor& descriptor)
     return std::clamp(descriptor.convertTo0to1(descriptor.defaultAsFloat()), 0.0f, 1.0f);
 }
 
-bool normalisedValueFromText(int parameterIndex, const std::string& text, float& normalised, std::string& error)
+bool normalisedValueFromText(int parameterIndex, const std::string& text, float& normalised,
+                             std::string& error)
 {
     const auto& descriptor = parameterDescriptors[static_cast<size_t>(parameterIndex)];
     bool parsed = false;

@@ -30,7 +30,8 @@ bool readFactoryPresetTable(std::istream& table, std::vector<FactoryPreset>& pre
 float defaultNormalisedValue(const ParameterDescriptor& descriptor);
 
 /** The normalised value of a parameter given as "<number> <unit>" or as a choice text. */
-bool normalisedValueFromText(int parameterIndex, const std::string& text, float& normalised, std::string& error);
+bool normalisedValueFromText(int parameterIndex, const std::string& text, float& normalised,
+                             std::string& error);
 
 /** The bytes of the preset file: header, then the 19 normalised values and the mix-lock byte. */
 std::vector<unsigned char> presetFileBytes(const FactoryPreset& preset);
