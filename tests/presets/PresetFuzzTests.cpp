@@ -99,6 +99,28 @@ public:
         return below(3) == 0 ? static_cast<juce::uint32>(random()) : edges[below(std::size(edges))];
     }
 
+    // One of four mutations: fresh random bytes, a few changed bytes, a new length (cut short
+    // or grown with zeros), or an edge-case word written at `wordPosition`.
+    void mutate(Bytes& bytes, int kind, size_t maximumLength, size_t wordPosition)
+    {
+        switch (kind % 4)
+        {
+            case 0:
+                bytes = randomBytes(maximumLength);
+                break;
+            case 1:
+                flipBytes(bytes);
+                break;
+            case 2:
+                bytes.resize(below(maximumLength + 1));
+                break;
+            default:
+                if (wordPosition + 4 <= bytes.size())
+                    LittleEndianWords::write(bytes.data() + wordPosition, interestingWord());
+                break;
+        }
+    }
+
     std::mt19937 random;
 };
 
@@ -130,25 +152,8 @@ TEST_F(PresetFuzzTest, AssetArchiveHandsOutOnlyBytesThatAreInTheFile)
     {
         auto bytes = sampleArchive(mutator, names);
 
-        switch (run % 4)
-        {
-            case 0:
-                bytes = mutator.randomBytes(400);
-                break;
-            case 1:
-                mutator.flipBytes(bytes);
-                break;
-            case 2:
-                bytes.resize(mutator.below(bytes.size() + 1));
-                break;
-            case 3:
-            {
-                const auto words = bytes.size() / 4;
-                LittleEndianWords::write(bytes.data() + 4 * (1 + mutator.below(words - 1)),
-                                         mutator.interestingWord());
-                break;
-            }
-        }
+        // Any word of the directory: the entry count, an offset or a size.
+        mutator.mutate(bytes, run, 400, 4 * (1 + mutator.below(bytes.size() / 4 - 1)));
 
         file.replaceWithData(bytes.data(), bytes.size());
         AssetArchive archive(file);
@@ -184,21 +189,7 @@ TEST_F(PresetFuzzTest, PresetValidityRuleAcceptsOnlyWholePresets)
         Bytes bytes(static_cast<const unsigned char*>(validFile.getData()),
                     static_cast<const unsigned char*>(validFile.getData()) + validFile.getSize());
 
-        switch (run % 4)
-        {
-            case 0:
-                bytes = mutator.randomBytes(120);
-                break;
-            case 1:
-                mutator.flipBytes(bytes);
-                break;
-            case 2:
-                bytes.resize(mutator.below(120));
-                break;
-            case 3:
-                LittleEndianWords::write(bytes.data() + 12, mutator.interestingWord());
-                break;
-        }
+        mutator.mutate(bytes, run, 120, 12);
 
         // An exactly sized copy, so a read past the end is a read outside the allocation.
         const juce::MemoryBlock block(bytes.data(), bytes.size());

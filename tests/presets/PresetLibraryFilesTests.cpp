@@ -5,23 +5,12 @@
 class PresetFilesTest : public PresetTestTree
 {
 protected:
-    PresetLibrary& library()
-    {
-        if (built == nullptr)
-            built = std::make_unique<PresetLibrary>("Factory Presets", "User Presets");
-
-        return *built;
-    }
-
     int userCategory() { return library().getCategories().size() - 1; }
 
     juce::File userFile(const juce::String& name) const
     {
         return productFolder().getChildFile("User Presets").getChildFile(name + ".orvopreset");
     }
-
-private:
-    std::unique_ptr<PresetLibrary> built;
 };
 
 TEST_F(PresetFilesTest, SavingANewNameWritesAHeaderedFileAndSelectsIt)

@@ -23,19 +23,7 @@ std::pair<int, int> position(const PresetEntry& entry)
 class PresetNavigationTest : public PresetTestTree
 {
 protected:
-    // Builds the library over the files added so far.
-    PresetLibrary& library()
-    {
-        if (built == nullptr)
-            built = std::make_unique<PresetLibrary>("Factory Presets", "User Presets");
-
-        return *built;
-    }
-
     std::pair<int, int> current() { return position(library().getCurrentPreset()); }
-
-private:
-    std::unique_ptr<PresetLibrary> built;
 };
 
 TEST_F(PresetNavigationTest, StopsAtTheEndWhenTheUserCategoryIsEmpty)

@@ -4,37 +4,32 @@
 
 namespace
 {
-juce::StringArray categoryNames(const PresetLibrary& library)
+juce::StringArray categoryNames(PresetLibrary& source)
 {
     juce::StringArray names;
 
-    for (const auto& category : library.getCategories())
+    for (const auto& category : source.getCategories())
         names.add(category.name);
 
     return names;
 }
 
-juce::StringArray presetNames(const PresetLibrary& library, int categoryIndex)
+juce::StringArray presetNames(PresetLibrary& source, int categoryIndex)
 {
     juce::StringArray names;
 
-    for (const auto& preset : library.getCategories()[categoryIndex].presets)
+    for (const auto& preset : source.getCategories()[categoryIndex].presets)
         names.add(preset.name);
 
     return names;
 }
 } // namespace
 
-class PresetLibraryScanTest : public PresetTestTree
-{
-protected:
-    static PresetLibrary makeLibrary() { return PresetLibrary("Factory Presets", "User Presets"); }
-};
+using PresetLibraryScanTest = PresetTestTree;
 
 TEST_F(PresetLibraryScanTest, EmptyTreeHoldsOnlyTheUserCategory)
 {
-    const auto library = makeLibrary();
-    const auto categories = library.getCategories();
+    const auto categories = library().getCategories();
 
     ASSERT_EQ(categories.size(), 1);
     EXPECT_TRUE(categories[0].isUser);
@@ -42,8 +37,8 @@ TEST_F(PresetLibraryScanTest, EmptyTreeHoldsOnlyTheUserCategory)
     EXPECT_EQ(categories[0].folderName, "User Presets");
     EXPECT_TRUE(categories[0].presets.isEmpty());
 
-    EXPECT_FALSE(library.getCurrentPreset().valid);
-    EXPECT_EQ(library.getCurrentPreset().name, "missing preset");
+    EXPECT_FALSE(library().getCurrentPreset().valid);
+    EXPECT_EQ(library().getCurrentPreset().name, "missing preset");
 }
 
 TEST_F(PresetLibraryScanTest, FactoryCategoriesComeFirstWithDisplayNamesAndPositions)
@@ -52,8 +47,7 @@ TEST_F(PresetLibraryScanTest, FactoryCategoriesComeFirstWithDisplayNamesAndPosit
     addFactoryPreset("01_Vocals", "02_Wide Hall.orvopreset");
     addUserPreset("Mine.orvopreset");
 
-    const auto library = makeLibrary();
-    const auto categories = library.getCategories();
+    const auto categories = library().getCategories();
 
     ASSERT_EQ(categories.size(), 2);
     EXPECT_EQ(categories[0].name, "Vocals");
@@ -83,7 +77,7 @@ TEST_F(PresetLibraryScanTest, CategoriesFollowTheFolderSortOrder)
     for (const auto* folder : {"10_Choirs", "02_Bass", "01_Arps", "03_A_B", "03_AB", "Vocals"})
         productFolder().getChildFile("Factory Presets").getChildFile(folder).createDirectory();
 
-    EXPECT_EQ(categoryNames(makeLibrary()),
+    EXPECT_EQ(categoryNames(library()),
               juce::StringArray({"Arps", "Bass", "AB", "A_B", "Choirs", "Unknown name", "User Presets"}));
 }
 
@@ -93,7 +87,7 @@ TEST_F(PresetLibraryScanTest, SkipsInvalidFilesWithoutLeavingGaps)
     addFactoryPreset("01_Keys", "02_Broken.orvopreset", testPayload());
     addFactoryPreset("01_Keys", "03_Three.orvopreset");
 
-    const auto presets = makeLibrary().getCategories()[0].presets;
+    const auto presets = library().getCategories()[0].presets;
 
     ASSERT_EQ(presets.size(), 2);
     EXPECT_EQ(presets[1].name, "Three");
@@ -109,24 +103,21 @@ TEST_F(PresetLibraryScanTest, IgnoresLooseFilesNestedFoldersAndOtherExtensions)
     addUserPreset("Kept too.orvopreset");
     addUserPreset("Nested/Deep.orvopreset");
 
-    const auto library = makeLibrary();
-
-    EXPECT_EQ(categoryNames(library), juce::StringArray({"Keys", "User Presets"}));
-    EXPECT_EQ(presetNames(library, 0), juce::StringArray({"Kept"}));
-    EXPECT_EQ(presetNames(library, 1), juce::StringArray({"Kept too"}));
+    EXPECT_EQ(categoryNames(library()), juce::StringArray({"Keys", "User Presets"}));
+    EXPECT_EQ(presetNames(library(), 0), juce::StringArray({"Kept"}));
+    EXPECT_EQ(presetNames(library(), 1), juce::StringArray({"Kept too"}));
 }
 
 TEST_F(PresetLibraryScanTest, ScanCategoryRefusesUnknownPositionsAndKeepsListsOfVanishedFolders)
 {
     addUserPreset("A.orvopreset");
-    auto library = makeLibrary();
 
-    EXPECT_FALSE(library.scanCategory(-1));
-    EXPECT_FALSE(library.scanCategory(1));
+    EXPECT_FALSE(library().scanCategory(-1));
+    EXPECT_FALSE(library().scanCategory(1));
 
     productFolder().getChildFile("User Presets").deleteRecursively();
-    EXPECT_FALSE(library.scanCategory(0));
-    EXPECT_EQ(presetNames(library, 0), juce::StringArray({"A"}));
+    EXPECT_FALSE(library().scanCategory(0));
+    EXPECT_EQ(presetNames(library(), 0), juce::StringArray({"A"}));
 }
 
 TEST_F(PresetLibraryScanTest, CurrentPresetFollowsItsFileAcrossARescan)
@@ -134,12 +125,11 @@ TEST_F(PresetLibraryScanTest, CurrentPresetFollowsItsFileAcrossARescan)
     addUserPreset("A.orvopreset");
     addUserPreset("B.orvopreset");
     const auto c = addUserPreset("C.orvopreset");
-    auto library = makeLibrary();
-    ASSERT_TRUE(library.selectPreset(0, 2));
+    ASSERT_TRUE(library().selectPreset(0, 2));
 
-    ASSERT_TRUE(library.deleteUserPreset(0, 0));
+    ASSERT_TRUE(library().deleteUserPreset(0, 0));
 
-    const auto current = library.getCurrentPreset();
+    const auto current = library().getCurrentPreset();
     EXPECT_TRUE(current.valid);
     EXPECT_EQ(current.name, "C");
     EXPECT_EQ(current.index, 1);

@@ -33,6 +33,14 @@ juce::File PresetTestTree::addUserPreset(const juce::String& fileName, const juc
     return writeTreeFile("User Presets/" + fileName, bytes);
 }
 
+PresetLibrary& PresetTestTree::library()
+{
+    if (builtLibrary == nullptr)
+        builtLibrary = std::make_unique<PresetLibrary>("Factory Presets", "User Presets");
+
+    return *builtLibrary;
+}
+
 juce::StringArray PresetTestTree::everythingInTree() const
 {
     const juce::File home(appData.path());

@@ -2,6 +2,8 @@
 
 #include "TemporaryAppData.h"
 
+#include "presets/PresetLibrary.h"
+
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
@@ -32,5 +34,11 @@ protected:
     /** Every file and folder below the temporary data home, as relative paths. */
     juce::StringArray everythingInTree() const;
 
+    /** A library built, on first use, over the files added so far. */
+    PresetLibrary& library();
+
     TemporaryAppData appData;
+
+private:
+    std::unique_ptr<PresetLibrary> builtLibrary;
 };
