@@ -1,5 +1,6 @@
 # Where `cmake --install` puts the plug-ins and the data tree. Hosts on Linux look for
-# VST3 bundles in ~/.vst3; the data tree lives under the XDG data folder.
+# VST3 bundles in ~/.vst3 and VST 2.4 libraries in ~/.vst; the data tree lives under
+# the XDG data folder.
 if(DEFINED ENV{XDG_DATA_HOME} AND NOT "$ENV{XDG_DATA_HOME}" STREQUAL "")
     set(orvo_default_data_home "$ENV{XDG_DATA_HOME}")
 else()
@@ -7,5 +8,6 @@ else()
 endif()
 
 set(ORVO_VST3_INSTALL_DIR "$ENV{HOME}/.vst3" CACHE PATH "Folder the VST3 bundle is installed into")
+set(ORVO_VST2_INSTALL_DIR "$ENV{HOME}/.vst" CACHE PATH "Folder the VST 2.4 library is installed into")
 set(ORVO_APPDATA_INSTALL_DIR "${orvo_default_data_home}/Brennholt/Orvo" CACHE PATH
     "The product's app-data tree (factory presets, asset archive)")
