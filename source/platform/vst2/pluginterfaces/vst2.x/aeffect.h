@@ -27,9 +27,9 @@ struct AEffect;
 
 // Host callback handed to VSTPluginMain; also the dispatcher's signature.
 typedef ::std::intptr_t (*audioMasterCallback)(AEffect* effect, ::std::int32_t opcode, ::std::int32_t index,
-                                              ::std::intptr_t value, void* ptr, float opt);
+                                               ::std::intptr_t value, void* ptr, float opt);
 typedef ::std::intptr_t (*AEffectDispatcherProc)(AEffect* effect, ::std::int32_t opcode, ::std::int32_t index,
-                                                ::std::intptr_t value, void* ptr, float opt);
+                                                 ::std::intptr_t value, void* ptr, float opt);
 typedef void (*AEffectProcessProc)(AEffect* effect, float** inputs, float** outputs,
                                    ::std::int32_t sampleFrames);
 typedef void (*AEffectProcessDoubleProc)(AEffect* effect, double** inputs, double** outputs,

@@ -131,7 +131,8 @@ struct VstEvents
 };
 
 static_assert(sizeof(VstEvent) == 32 && sizeof(VstMidiEvent) == 32, "VST events are 32 bytes");
-static_assert(sizeof(void*) != 8 || sizeof(VstMidiSysexEvent) == 48, "SysEx event must keep the 64-bit layout");
+static_assert(sizeof(void*) != 8 || sizeof(VstMidiSysexEvent) == 48,
+              "SysEx event must keep the 64-bit layout");
 
 //------------------------------------------------------------------------------
 // Time info, returned by the host for audioMasterGetTime
@@ -275,22 +276,22 @@ enum
 
 struct VstSpeakerProperties
 {
-    float azimuth;        //   0: radians
-    float elevation;      //   4: radians
-    float radius;         //   8: metres
-    float reserved;       //  12
-    char name[64];        //  16
-    ::std::int32_t type;  //  80: kSpeaker*
-    char future[28];      //  84: 112 bytes in all
+    float azimuth;       //   0: radians
+    float elevation;     //   4: radians
+    float radius;        //   8: metres
+    float reserved;      //  12
+    char name[64];       //  16
+    ::std::int32_t type; //  80: kSpeaker*
+    char future[28];     //  84: 112 bytes in all
 };
 
 // A bus's speakers. Eight entries are declared; an arrangement of more channels is
 // allocated longer and indexed past the end.
 struct VstSpeakerArrangement
 {
-    ::std::int32_t type;                 // 0: kSpeakerArr*
-    ::std::int32_t numChannels;          // 4
-    VstSpeakerProperties speakers[8];    // 8: 904 bytes in all
+    ::std::int32_t type;              // 0: kSpeakerArr*
+    ::std::int32_t numChannels;       // 4
+    VstSpeakerProperties speakers[8]; // 8: 904 bytes in all
 };
 
 static_assert(sizeof(VstSpeakerProperties) == 112 && sizeof(VstSpeakerArrangement) == 904,
