@@ -24,16 +24,20 @@ HostCallLog& hostCallLog()
 
 namespace
 {
-VstTimeInfo* transportAt120Bpm(double sampleRate)
+// What the host's transport answers to audioMasterGetTime: playing from the start at
+// 120 bpm in 4/4, at the rate the tests run at.
+VstTimeInfo* transport()
 {
-    thread_local VstTimeInfo info{};
-    info.samplePos = 0.0;
-    info.sampleRate = sampleRate;
-    info.ppqPos = 0.0;
-    info.tempo = 120.0;
-    info.timeSigNumerator = 4;
-    info.timeSigDenominator = 4;
-    info.flags = kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid | kVstTimeSigValid;
+    static VstTimeInfo info = []
+    {
+        VstTimeInfo playing{};
+        playing.sampleRate = 48000.0;
+        playing.tempo = 120.0;
+        playing.timeSigNumerator = 4;
+        playing.timeSigDenominator = 4;
+        playing.flags = kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid | kVstTimeSigValid;
+        return playing;
+    }();
     return &info;
 }
 } // namespace
@@ -47,7 +51,7 @@ VstIntPtr hostCallback(AEffect* effect, int opcode, int index, VstIntPtr value, 
         case audioMasterVersion:
             return kVstVersion;
         case audioMasterGetTime:
-            return reinterpret_cast<VstIntPtr>(transportAt120Bpm(48000.0));
+            return reinterpret_cast<VstIntPtr>(transport());
         case audioMasterGetCurrentProcessLevel:
             return kVstProcessLevelRealtime;
         default:

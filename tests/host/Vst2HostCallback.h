@@ -31,6 +31,6 @@ private:
 HostCallLog& hostCallLog();
 
 // The host callback handed to VSTPluginMain: records the call and answers what a
-// plain host answers (its interface version, a playing transport at 120 bpm in 4/4,
-// a real-time process level), and 0 to everything else.
+// plain host answers (its interface version, a playing transport at 48 kHz, 120 bpm
+// and 4/4, a real-time process level), and 0 to everything else.
 VstIntPtr hostCallback(AEffect* effect, int opcode, int index, VstIntPtr value, void* ptr, float opt);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -14,8 +15,8 @@ namespace
 class Vst2Host : public ::testing::Test
 {
 protected:
-    // Construction may take a while (the processor builds all its convolution
-    // engines), so the checks that change nothing share one instance.
+    // Constructing an instance can take a while (the processor builds all its
+    // convolution engines), so the checks that change nothing share one.
     static void SetUpTestSuite() { shared = std::make_unique<Vst2Instance>(); }
     static void TearDownTestSuite() { shared.reset(); }
 
