@@ -113,10 +113,12 @@ void OrvoAudioProcessor::processSamples(float* const* channels, int numChannels,
 void OrvoAudioProcessor::applyInputGain(float* const* channels, int numInputChannels, int numSamples)
 {
     float peak = inputPeak.load(std::memory_order_relaxed);
+    const float steadyGain = decibelsToGain(inputGainRamp.getTargetValue());
     for (int i = 0; i < numSamples; ++i)
     {
         // Every channel of a frame gets the same gain, also while the ramp moves.
-        const float gain = decibelsToGain(inputGainRamp.getNextValue());
+        const float gain =
+            inputGainRamp.isRamping() ? decibelsToGain(inputGainRamp.getNextValue()) : steadyGain;
         for (int channel = 0; channel < numInputChannels; ++channel)
         {
             const float sample = channels[channel][i] * gain;
@@ -179,10 +181,16 @@ void OrvoAudioProcessor::mixDryAndWet(float* const* channels, int numOutputChann
     const double rate = internalSampleRate;
     float lastDuckerGain = 1.0f;
 
+    // Outside their ramps the levels are the same for every sample of the block.
+    const float steadyDryGain = decibelsToGain(dryGainRamp.getTargetValue());
+    const float steadyWetGain = decibelsToGain(wetGainRamp.getTargetValue());
+
     for (int i = 0; i < numSamples; ++i)
     {
-        const float dryGain = decibelsToGain(dryGainRamp.getNextValue());
-        const float wetGain = decibelsToGain(wetGainRamp.getNextValue());
+        const float dryGain =
+            dryGainRamp.isSmoothing() ? decibelsToGain(dryGainRamp.getNextValue()) : steadyDryGain;
+        const float wetGain =
+            wetGainRamp.isSmoothing() ? decibelsToGain(wetGainRamp.getNextValue()) : steadyWetGain;
 
         if (duckerThresholdRamp.isRamping())
             ducker.setThreshold(duckerThresholdRamp.getNextValue());
