@@ -1,0 +1,121 @@
+#include "engine/FatnessProcessor.h"
+
+#include "engine/AlignedStorage.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace
+{
+constexpr float maximumDepthSeconds = 0.004195011f;
+constexpr float maximumDepthLimit = 2047.0f;
+
+Float4 maximumDepthFor(const Float4& rate)
+{
+    return Float4::min(Float4::broadcast(maximumDepthLimit), rate * maximumDepthSeconds);
+}
+} // namespace
+
+FatnessProcessor::FatnessProcessor()
+    : maximumDepth(maximumDepthFor(rate))
+    , lfoTable(allocateFloat4Array(lfoTableSize))
+{
+    if (lfoTable != nullptr)
+    {
+        for (int i = 0; i < lfoTableSize; ++i)
+        {
+            const float angle = static_cast<float>(i) * (1.0f / lfoTableSize) * 6.2831855f;
+            lfoTable[i] = Float4::broadcast(0.5f * std::sin(angle) + 0.5f);
+        }
+    }
+    leftLine.resize(lineSize);
+    rightLine.resize(lineSize);
+}
+
+FatnessProcessor::~FatnessProcessor()
+{
+    freeAligned(lfoTable);
+}
+
+void FatnessProcessor::prepare(float sampleRate)
+{
+    leftLine.clear();
+    rightLine.clear();
+    rate = Float4::broadcast(sampleRate);
+    maximumDepth = maximumDepthFor(rate);
+    for (SmoothedFloat4* control : {&slowRate, &fastRate, &depth, &rightDelayRatio, &mix, &outputGain})
+        control->snapToTarget();
+    updateIncrement(slowRate.getCurrentValue(), fastRate.getCurrentValue());
+}
+
+void FatnessProcessor::updateIncrement(float slow, float fast)
+{
+    increment = lfoLength * Float4::make(slow, fast, slow, fast) / rate;
+}
+
+Float4 FatnessProcessor::readLfo(const Float4& offset) const
+{
+    Float4 x = lfoLength * offset + phase;
+    Float4::wrapAtPeriod(x, lfoLength);
+
+    const Float4 i = Float4::max(Float4::truncate(x), Float4::zero());
+    const Float4 f = x - i;
+    Float4 j = i + Float4::one();
+    Float4::wrapAtPeriod(j, lfoLength);
+
+    return (Float4::one() - f) * Float4::gather(lfoTable, i) + f * Float4::gather(lfoTable, j);
+}
+
+void FatnessProcessor::process(Float4* samples, int count)
+{
+    if (lfoTable == nullptr || !leftLine.hasStorage() || !rightLine.hasStorage())
+        return;
+
+    const Float4 voiceOffsetsA = Float4::make(0.0f, 0.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    const Float4 voiceOffsetsB = Float4::broadcast(2.0f / 3.0f);
+    const Float4 voiceLanes = Float4::make(1.0f, 1.0f, 1.0f, 0.0f);
+
+    for (int n = 0; n < count; ++n)
+    {
+        if (slowRate.isRamping() || fastRate.isRamping())
+        {
+            const float slow = slowRate.getNextValue();
+            const float fast = fastRate.getNextValue();
+            updateIncrement(slow, fast);
+        }
+        const float d = depth.getNextValue();
+
+        const Float4 a = readLfo(voiceOffsetsA);
+        const Float4 b = readLfo(voiceOffsetsB);
+        phase += increment;
+        Float4::wrapAtPeriod(phase, lfoLength);
+
+        // Voice k averages the slow and the fast LFO, both k/3 of a cycle on.
+        const float b0 = b.lane(0);
+        const Float4 modulation =
+            Float4::make(a.lane(0) + a.lane(1), a.lane(2) + a.lane(3), b0 + b.lane(1), b0 + b0) / float4Two;
+
+        const Float4 leftDelay = modulation * d * maximumDepth + Float4::one();
+        const Float4 rightDelay =
+            Float4::multiplyAdd(leftDelay, Float4::broadcast(rightDelayRatio.getNextValue()), leftDelay);
+
+        const Float4 input = samples[n];
+        const Float4 leftInput = Float4::broadcast(input.lane(0));
+        const Float4 rightInput = Float4::broadcast(input.lane(1));
+
+        leftLine.setDelay(leftDelay);
+        const Float4 leftTap = leftLine.read(leftInput);
+        leftLine.write(leftInput);
+        rightLine.setDelay(rightDelay);
+        const Float4 rightTap = rightLine.read(rightInput);
+        rightLine.write(rightInput);
+
+        const float wetLeft = Float4::horizontalSum(leftTap * voiceLanes);
+        const float wetRight = Float4::horizontalSum(rightTap * voiceLanes);
+
+        const float m = mix.getNextValue();
+        const float g = outputGain.getNextValue();
+        samples[n] =
+            (Float4::broadcast(1.0f - m) * input + Float4::make(wetLeft, wetRight, 0.0f, 0.0f) * m) * g;
+    }
+}
