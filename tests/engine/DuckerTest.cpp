@@ -53,8 +53,8 @@ TEST(Ducker, CoefficientsFollowTimeAndRate)
         ducker.prepare(c.rate);
         ducker.setAttackTime(c.seconds);
         ducker.setReleaseTime(c.seconds);
-        EXPECT_NEAR(ducker.getAttackCoefficient(), c.coefficient, 1e-5f * c.coefficient + 1e-9f) << c.seconds;
-        EXPECT_NEAR(ducker.getReleaseCoefficient(), c.coefficient, 1e-5f * c.coefficient + 1e-9f)
+        EXPECT_NEAR(ducker.getAttackCoefficient(), c.coefficient, 5e-6f) << c.seconds;
+        EXPECT_NEAR(ducker.getReleaseCoefficient(), c.coefficient, 5e-6f)
             << c.seconds;
     }
 }

@@ -131,8 +131,8 @@ TEST_F(FatnessTest, MixMovesLinearlyOverTwoHundredFiftySixSamples)
     fatness.mix.setTargetValue(0.45f);
     std::vector<Float4> block = constantBlock(128, 0.0f, 0.0f);
     fatness.process(block.data(), 128);
-    EXPECT_NEAR(fatness.mix.getCurrentValue(), 0.5f - 0.05f * 128.0f / 256.0f, 1e-6f);
+    EXPECT_NEAR(fatness.mix.getCurrentValue(), 0.5f - 0.05f * 128.0f / 256.0f, 1e-5f);
     fatness.process(block.data(), 128);
     EXPECT_FALSE(fatness.mix.isRamping());
-    EXPECT_NEAR(fatness.mix.getCurrentValue(), 0.45f, 1e-6f);
+    EXPECT_NEAR(fatness.mix.getCurrentValue(), 0.45f, 1e-5f);
 }

@@ -185,8 +185,9 @@ TEST_F(SpreadTest, SilentBandsAndBoostedBandsFollowTheGainSide)
     EXPECT_NEAR(run(ones, ones).first.back(), 0.0f, 1e-4f);
     applyType(0, 1.0f);
     const auto [left, right] = run(ones, ones);
-    EXPECT_NEAR(left.back(), sideFactor, 1e-4f);
-    EXPECT_NEAR(right.back(), sideFactor, 1e-4f);
+    // Band 0's low-passes pass DC within a few tenths of a percent.
+    EXPECT_NEAR(left.back(), sideFactor, 5e-3f);
+    EXPECT_NEAR(right.back(), sideFactor, 5e-3f);
 }
 
 TEST_F(SpreadTest, DefaultMixGivesPartialDelaysLevelsAndGains)
