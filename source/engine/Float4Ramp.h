@@ -9,11 +9,11 @@
 class Float4Ramp
 {
 public:
-    explicit Float4Ramp(const Float4& initialValue, int rampLength = 256)
+    explicit Float4Ramp(const Float4& initialValue, int initialRampLength = 256)
         : current(initialValue)
         , target(initialValue)
         , step(Float4::zero())
-        , rampLength(rampLength)
+        , rampLength(initialRampLength)
     {
     }
 

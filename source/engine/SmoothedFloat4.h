@@ -4,10 +4,10 @@
 class SmoothedFloat4
 {
 public:
-    explicit SmoothedFloat4(float initialValue = 0.0f, int rampLength = 256)
+    explicit SmoothedFloat4(float initialValue = 0.0f, int initialRampLength = 256)
         : current(initialValue)
         , target(initialValue)
-        , rampLength(rampLength)
+        , rampLength(initialRampLength)
     {
     }
 

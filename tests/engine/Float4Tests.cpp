@@ -96,7 +96,10 @@ TEST(Float4, GatherReadsEachLaneFromItsOwnSlot)
 {
     alignas(16) Float4 array[6];
     for (int i = 0; i < 6; ++i)
-        array[i] = Float4::make(10.0f * i, 10.0f * i + 1, 10.0f * i + 2, 10.0f * i + 3);
+    {
+        const auto base = 10.0f * static_cast<float>(i);
+        array[i] = Float4::make(base, base + 1, base + 2, base + 3);
+    }
 
     EXPECT_EQ(lanesOf(Float4::gather(array, Float4::make(0.0f, 5.0f, 5.0f, 2.0f))), (Lanes{0, 51, 52, 23}));
     // Fractional indices are truncated.

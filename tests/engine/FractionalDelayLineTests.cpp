@@ -49,7 +49,7 @@ TEST(FractionalDelayLine, WholeDelaysReturnTheInputThatManyWritesAgo)
         FractionalDelayLine line(0.0f);
         line.resize(16);
         const Float4 y = runLine(line, Float4::broadcast(static_cast<float>(k)), 50);
-        EXPECT_EQ(y.lane(0), 50.0f - k) << k;
+        EXPECT_EQ(y.lane(0), 50.0f - static_cast<float>(k)) << k;
     }
 }
 

@@ -10,7 +10,7 @@ TEST(SmoothedFloat4, RampsLinearlyAndThenHoldsTheTarget)
     SmoothedFloat4 ramp(0.0f);
     ramp.setTargetValue(1.0f);
     for (int i = 1; i <= 256; ++i)
-        EXPECT_NEAR(ramp.getNextValue(), i / 256.0f, 1e-6f) << i;
+        EXPECT_NEAR(ramp.getNextValue(), static_cast<float>(i) / 256.0f, 1e-6f) << i;
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ramp.getNextValue(), 1.0f);
     EXPECT_FALSE(ramp.isRamping());
