@@ -90,17 +90,51 @@ void CrossoverFilterBank::clear()
         section.s1 = section.s2 = Float4::zero();
 }
 
+template <int bankCount>
+void CrossoverFilterBank::processBanks(CrossoverFilterBank* const banks[bankCount], const float* x,
+                                       Float4* const bands[bankCount])
+{
+    // Each step runs on every bank before the next step starts; the loops over
+    // the banks unroll, which interleaves their independent filter chains.
+    auto throughPair = [](CrossoverFilterBank& bank, int pair, const Float4& input)
+    { return bank.crossover[2 * pair + 1].process(bank.crossover[2 * pair].process(input)); };
+
+    Float4 outer[bankCount];
+    for (int b = 0; b < bankCount; ++b)
+    {
+        const Float4 split = banks[b]->allPass[0].process(throughPair(*banks[b], 0, Float4::broadcast(x[b])));
+        outer[b] = throughPair(*banks[b], 1, Float4::duplicateLow(split));
+    }
+
+    Float4 lower[bankCount];
+    Float4 upper[bankCount];
+    for (int b = 0; b < bankCount; ++b)
+    {
+        lower[b] = banks[b]->allPass[1].process(throughPair(*banks[b], 2, Float4::duplicateLow(outer[b])));
+        upper[b] = banks[b]->allPass[2].process(throughPair(*banks[b], 3, Float4::duplicateHigh(outer[b])));
+    }
+
+    for (int b = 0; b < bankCount; ++b)
+    {
+        bands[b][0] = throughPair(*banks[b], 4, Float4::duplicateLow(lower[b]));
+        bands[b][1] = throughPair(*banks[b], 5, Float4::duplicateHigh(lower[b]));
+        bands[b][2] = throughPair(*banks[b], 6, Float4::duplicateLow(upper[b]));
+        bands[b][3] = throughPair(*banks[b], 7, Float4::duplicateHigh(upper[b]));
+    }
+}
+
 void CrossoverFilterBank::process(float x, Float4 bands[4])
 {
-    Float4 v = throughPair(0, Float4::broadcast(x));
-    v = allPass[0].process(v);
-    const Float4 outer = throughPair(1, Float4::duplicateLow(v));
+    CrossoverFilterBank* const banks[1] = {this};
+    Float4* const outputs[1] = {bands};
+    processBanks<1>(banks, &x, outputs);
+}
 
-    const Float4 lower = allPass[1].process(throughPair(2, Float4::duplicateLow(outer)));
-    bands[0] = throughPair(4, Float4::duplicateLow(lower));
-    bands[1] = throughPair(5, Float4::duplicateHigh(lower));
-
-    const Float4 upper = allPass[2].process(throughPair(3, Float4::duplicateHigh(outer)));
-    bands[2] = throughPair(6, Float4::duplicateLow(upper));
-    bands[3] = throughPair(7, Float4::duplicateHigh(upper));
+void CrossoverFilterBank::processStereo(CrossoverFilterBank& left, CrossoverFilterBank& right, float xLeft,
+                                        float xRight, Float4 bandsLeft[4], Float4 bandsRight[4])
+{
+    CrossoverFilterBank* const banks[2] = {&left, &right};
+    const float inputs[2] = {xLeft, xRight};
+    Float4* const outputs[2] = {bandsLeft, bandsRight};
+    processBanks<2>(banks, inputs, outputs);
 }

@@ -56,14 +56,21 @@ public:
     /** bands[q] receives bands 4q to 4q + 3, lowest band first. */
     void process(float x, Float4 bands[4]);
 
+    /**
+        process on two banks at once, left.process(xLeft, bandsLeft) and
+        right.process(xRight, bandsRight), with the sections of both interleaved
+        so that their filter chains overlap in the pipeline.
+    */
+    static void processStereo(CrossoverFilterBank& left, CrossoverFilterBank& right, float xLeft,
+                              float xRight, Float4 bandsLeft[4], Float4 bandsRight[4]);
+
     const CrossoverSection& getCrossoverSection(int index) const { return crossover[index]; }
     const CrossoverSection& getAllPassSection(int index) const { return allPass[index]; }
 
 private:
-    Float4 throughPair(int pair, const Float4& x)
-    {
-        return crossover[2 * pair + 1].process(crossover[2 * pair].process(x));
-    }
+    template <int bankCount>
+    static void processBanks(CrossoverFilterBank* const banks[bankCount], const float* x,
+                             Float4* const bands[bankCount]);
 
     float rate = 0.0f;
     CrossoverSection crossover[crossoverSectionCount];

@@ -74,6 +74,7 @@ void FatnessProcessor::process(Float4* samples, int count)
     const Float4 voiceOffsetsA = Float4::make(0.0f, 0.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     const Float4 voiceOffsetsB = Float4::broadcast(2.0f / 3.0f);
     const Float4 voiceLanes = Float4::make(1.0f, 1.0f, 1.0f, 0.0f);
+    const Float4 leftAndRightLanes = Float4::make(1.0f, 1.0f, 0.0f, 0.0f);
 
     for (int n = 0; n < count; ++n)
     {
@@ -90,18 +91,18 @@ void FatnessProcessor::process(Float4* samples, int count)
         phase += increment;
         Float4::wrapAtPeriod(phase, lfoLength);
 
-        // Voice k averages the slow and the fast LFO, both k/3 of a cycle on.
-        const float b0 = b.lane(0);
+        // Voice k averages the slow and the fast LFO, both k/3 of a cycle on:
+        // {a0 + a1, a2 + a3, b0 + b1, b0 + b0} / 2.
         const Float4 modulation =
-            Float4::make(a.lane(0) + a.lane(1), a.lane(2) + a.lane(3), b0 + b.lane(1), b0 + b0) / float4Two;
+            Float4::halfOf(Float4::shuffle<0, 2, 0, 0>(a, b) + Float4::shuffle<1, 3, 1, 0>(a, b));
 
         const Float4 leftDelay = modulation * d * maximumDepth + Float4::one();
         const Float4 rightDelay =
             Float4::multiplyAdd(leftDelay, Float4::broadcast(rightDelayRatio.getNextValue()), leftDelay);
 
         const Float4 input = samples[n];
-        const Float4 leftInput = Float4::broadcast(input.lane(0));
-        const Float4 rightInput = Float4::broadcast(input.lane(1));
+        const Float4 leftInput = Float4::shuffle<0, 0, 0, 0>(input, input);
+        const Float4 rightInput = Float4::shuffle<1, 1, 1, 1>(input, input);
 
         leftLine.setDelay(leftDelay);
         const Float4 leftTap = leftLine.read(leftInput);
@@ -110,12 +111,11 @@ void FatnessProcessor::process(Float4* samples, int count)
         const Float4 rightTap = rightLine.read(rightInput);
         rightLine.write(rightInput);
 
-        const float wetLeft = Float4::horizontalSum(leftTap * voiceLanes);
-        const float wetRight = Float4::horizontalSum(rightTap * voiceLanes);
+        const Float4 wet =
+            Float4::horizontalSums(leftTap * voiceLanes, rightTap * voiceLanes) * leftAndRightLanes;
 
         const float m = mix.getNextValue();
         const float g = outputGain.getNextValue();
-        samples[n] =
-            (Float4::broadcast(1.0f - m) * input + Float4::make(wetLeft, wetRight, 0.0f, 0.0f) * m) * g;
+        samples[n] = (Float4::broadcast(1.0f - m) * input + wet * m) * g;
     }
 }

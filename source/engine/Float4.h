@@ -4,7 +4,7 @@
 // and gives the same IEEE single-precision result on the SSE2 path and on the
 // plain four-float path, so the DSP sounds identical on every platform.
 
-#if !defined(ORVO_FLOAT4_SCALAR) && (defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64))
+#if !defined(ORVO_FLOAT4_SCALAR) && (defined(__x86_64__) || defined(_M_X64) || defined(_M_AMD64))
 #define ORVO_FLOAT4_SSE2 1
 #include <emmintrin.h>
 #else
@@ -42,11 +42,16 @@ struct alignas(16) Float4
     static inline Float4 duplicateLow(const Float4& a);
     static inline Float4 duplicateHigh(const Float4& a);
     static inline Float4 rotate(const Float4& a);
+    /** {a[i0], a[i1], b[j2], b[j3]}: one shuffle for lane moves the rows above do not cover. */
+    template <int i0, int i1, int j2, int j3>
+    static inline Float4 shuffle(const Float4& a, const Float4& b);
     static inline void wrapBelowZero(Float4& x, const Float4& period);
     static inline void wrapAtPeriod(Float4& x, const Float4& period);
     static inline Float4 gather(const Float4* array, const Float4& index);
     /** (a0 + a1) + (a2 + a3): the value that the vector form leaves in lane 0. */
     static inline float horizontalSum(const Float4& a);
+    /** horizontalSum of l in lanes 0 and 2 and of r in lanes 1 and 3, computed side by side. */
+    static inline Float4 horizontalSums(const Float4& l, const Float4& r);
 
     // Cephes single-precision polynomials; see VectorMaths.cpp.
     static Float4 tan(const Float4& a);
@@ -111,6 +116,12 @@ inline Float4 Float4::multiplyAdd(const Float4& x, const Float4& y, const Float4
 inline void Float4::clamp(Float4& x, const Float4& lo, const Float4& hi)
 {
     x = min(max(x, lo), hi);
+}
+
+inline Float4 Float4::horizontalSums(const Float4& l, const Float4& r)
+{
+    const Float4 pairs = shuffle<0, 2, 0, 2>(l, r) + shuffle<1, 3, 1, 3>(l, r);
+    return shuffle<0, 2, 0, 2>(pairs, pairs) + shuffle<1, 3, 1, 3>(pairs, pairs);
 }
 
 inline void Float4::wrapBelowZero(Float4& x, const Float4& period)

@@ -126,6 +126,12 @@ inline Float4 Float4::rotate(const Float4& a)
     return {{a.v[1], a.v[2], a.v[3], a.v[0]}};
 }
 
+template <int i0, int i1, int j2, int j3>
+inline Float4 Float4::shuffle(const Float4& a, const Float4& b)
+{
+    return {{a.v[i0], a.v[i1], b.v[j2], b.v[j3]}};
+}
+
 inline Float4 Float4::gather(const Float4* array, const Float4& index)
 {
     Float4 result;

@@ -65,6 +65,25 @@ inline __m128 blend(__m128 mask, __m128 whereSet, __m128 whereClear)
 {
     return _mm_or_ps(_mm_and_ps(mask, whereSet), _mm_andnot_ps(mask, whereClear));
 }
+
+/** Lane k = base[offsets lane k], for non-negative offsets. */
+inline __m128 loadLanes(const float* base, __m128i offsets)
+{
+    // Two 64-bit moves bring all four offsets to the integer registers.
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(offsets));
+    const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(offsets, offsets)));
+    const __m128 lanes01 =
+        _mm_unpacklo_ps(_mm_load_ss(base + static_cast<std::uint32_t>(low)), _mm_load_ss(base + (low >> 32)));
+    const __m128 lanes23 = _mm_unpacklo_ps(_mm_load_ss(base + static_cast<std::uint32_t>(high)),
+                                           _mm_load_ss(base + (high >> 32)));
+    return _mm_movelh_ps(lanes01, lanes23);
+}
+
+/** Float offsets of lane k of the given slots: 4 × slot + k. */
+inline __m128i laneOffsets(__m128i slots)
+{
+    return _mm_add_epi32(_mm_slli_epi32(slots, 2), _mm_setr_epi32(0, 1, 2, 3));
+}
 } // namespace float4_detail
 
 inline void Float4::selectIfNegative(Float4& x, const Float4& v, const Float4& y)
@@ -107,15 +126,16 @@ inline Float4 Float4::rotate(const Float4& a)
     return {_mm_shuffle_ps(a.v, a.v, _MM_SHUFFLE(0, 3, 2, 1))};
 }
 
+template <int i0, int i1, int j2, int j3>
+inline Float4 Float4::shuffle(const Float4& a, const Float4& b)
+{
+    return {_mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(j3, j2, i1, i0))};
+}
+
 inline Float4 Float4::gather(const Float4* array, const Float4& index)
 {
-    const __m128i slots = _mm_cvttps_epi32(index.v);
-    const auto* base = reinterpret_cast<const float*>(array);
-    const int i0 = _mm_cvtsi128_si32(slots);
-    const int i1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(slots, _MM_SHUFFLE(1, 1, 1, 1)));
-    const int i2 = _mm_cvtsi128_si32(_mm_shuffle_epi32(slots, _MM_SHUFFLE(2, 2, 2, 2)));
-    const int i3 = _mm_cvtsi128_si32(_mm_shuffle_epi32(slots, _MM_SHUFFLE(3, 3, 3, 3)));
-    return {_mm_setr_ps(base[4 * i0], base[4 * i1 + 1], base[4 * i2 + 2], base[4 * i3 + 3])};
+    const __m128i offsets = float4_detail::laneOffsets(_mm_cvttps_epi32(index.v));
+    return {float4_detail::loadLanes(reinterpret_cast<const float*>(array), offsets)};
 }
 
 inline float Float4::horizontalSum(const Float4& a)

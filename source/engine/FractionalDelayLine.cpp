@@ -23,7 +23,6 @@ void FractionalDelayLine::resize(int count)
     freeAligned(storage);
     storage = count > 0 ? allocateFloat4Array(static_cast<std::size_t>(count)) : nullptr;
     capacity = storage != nullptr ? count : 0;
-    capacityVector = Float4::broadcast(static_cast<float>(capacity));
     maximumDelay = Float4::broadcast(static_cast<float>(capacity - 1));
     if (storage != nullptr)
         delay = Float4::min(delay, maximumDelay);
@@ -33,7 +32,8 @@ void FractionalDelayLine::resize(int count)
 void FractionalDelayLine::clear()
 {
     writePosition = 0;
-    readPosition = Float4::zero();
+    for (int k = 0; k < 4; ++k)
+        readOffset[k] = k;
     if (storage == nullptr)
         return;
 

@@ -70,11 +70,11 @@ void SpreadProcessor::processSample(Float4& sample)
 
     Float4 bandsLeft[quadCount];
     Float4 bandsRight[quadCount];
-    leftBank.process(sample.lane(0), bandsLeft);
-    rightBank.process(sample.lane(1), bandsRight);
+    CrossoverFilterBank::processStereo(leftBank, rightBank, sample.lane(0), sample.lane(1), bandsLeft,
+                                       bandsRight);
 
-    float left = 0.0f;
-    float right = 0.0f;
+    // Left sum in lane 0, right sum in lane 1, quads added in order.
+    Float4 sums = Float4::zero();
     for (int q = 0; q < quadCount; ++q)
     {
         BandQuad& quad = quads[q];
@@ -89,11 +89,8 @@ void SpreadProcessor::processSample(Float4& sample)
 
         const Float4 mid = (levelledLeft + levelledRight) * midSideFactor;
         const Float4 side = (levelledLeft - levelledRight) * midSideFactor;
-        const float quadLeft = Float4::horizontalSum(bandGain * (mid + side));
-        const float quadRight = Float4::horizontalSum(bandGain * (mid - side));
-        left += quadLeft;
-        right += quadRight;
+        sums += Float4::horizontalSums(bandGain * (mid + side), bandGain * (mid - side));
     }
 
-    sample = Float4::make(left, right, sample.lane(2), sample.lane(3));
+    sample = Float4::shuffle<0, 1, 2, 3>(sums, sample);
 }

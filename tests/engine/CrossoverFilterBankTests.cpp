@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -71,6 +72,28 @@ TEST_F(CrossoverTest, OneKilohertzSplitsBetweenBandsFourAndFiveAtAboutMinusSixDe
         if (b == 4 || b == 5)
             continue;
         EXPECT_LT(peaks[b], 0.25f * peaks[4]) << "band " << b;
+    }
+}
+
+TEST_F(CrossoverTest, StereoProcessingMatchesTwoSeparateBanksExactly)
+{
+    CrossoverFilterBank left, right, separateLeft, separateRight;
+    for (CrossoverFilterBank* b : {&left, &right, &separateLeft, &separateRight})
+        b->prepare(48000.0f);
+
+    for (int n = 0; n < 500; ++n)
+    {
+        const float xLeft = std::sin(0.05f * static_cast<float>(n));
+        const float xRight = n % 7 == 0 ? 1.0f : -0.25f;
+        Float4 bandsLeft[4], bandsRight[4], expectedLeft[4], expectedRight[4];
+        CrossoverFilterBank::processStereo(left, right, xLeft, xRight, bandsLeft, bandsRight);
+        separateLeft.process(xLeft, expectedLeft);
+        separateRight.process(xRight, expectedRight);
+        for (int q = 0; q < 4; ++q)
+        {
+            ASSERT_EQ(lanesOf(bandsLeft[q]), lanesOf(expectedLeft[q])) << n;
+            ASSERT_EQ(lanesOf(bandsRight[q]), lanesOf(expectedRight[q])) << n;
+        }
     }
 }
 

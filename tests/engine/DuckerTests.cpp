@@ -54,8 +54,7 @@ TEST(Ducker, CoefficientsFollowTimeAndRate)
         ducker.setAttackTime(c.seconds);
         ducker.setReleaseTime(c.seconds);
         EXPECT_NEAR(ducker.getAttackCoefficient(), c.coefficient, 5e-6f) << c.seconds;
-        EXPECT_NEAR(ducker.getReleaseCoefficient(), c.coefficient, 5e-6f)
-            << c.seconds;
+        EXPECT_NEAR(ducker.getReleaseCoefficient(), c.coefficient, 5e-6f) << c.seconds;
     }
 }
 

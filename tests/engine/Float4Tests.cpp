@@ -112,6 +112,7 @@ TEST(Float4, ShufflesMoveLanes)
     EXPECT_EQ(lanesOf(Float4::duplicateLow(x)), (Lanes{1, 1, 2, 2}));
     EXPECT_EQ(lanesOf(Float4::duplicateHigh(x)), (Lanes{3, 3, 4, 4}));
     EXPECT_EQ(lanesOf(Float4::rotate(x)), (Lanes{2, 3, 4, 1}));
+    EXPECT_EQ(lanesOf(Float4::shuffle<3, 0, 1, 1>(x, Float4::make(5, 6, 7, 8))), (Lanes{4, 1, 6, 6}));
 }
 
 TEST(Float4, SelectionsReplaceOnlyTheLanesWhoseConditionHolds)
@@ -153,4 +154,8 @@ TEST(Float4, HorizontalSumAddsPairsFirst)
     // Sequential summation would give 1; pairwise, 1e8 swallows both ones.
     EXPECT_EQ(Float4::horizontalSum(Float4::make(1e8f, 1.0f, -1e8f, 1.0f)), 0.0f);
     EXPECT_EQ(Float4::horizontalSum(Float4::make(1, 2, 3, 4)), 10.0f);
+
+    const Float4 sums =
+        Float4::horizontalSums(Float4::make(1e8f, 1.0f, -1e8f, 1.0f), Float4::make(1, 2, 3, 4));
+    EXPECT_EQ(lanesOf(sums), (Lanes{0, 10, 0, 10}));
 }
