@@ -3,14 +3,16 @@
 #include <cmath>
 #include <cstring>
 
-// Filled by static initialisation when the library is loaded, before any
-// processor can exist.
-const Float4 float4Zero = Float4::broadcast(0.0f);
-const Float4 float4One = Float4::broadcast(1.0f);
-const Float4 float4Half = Float4::broadcast(0.5f);
-const Float4 float4Two = Float4::broadcast(2.0f);
-const Float4 float4Pi = Float4::broadcast(3.1415927f);
-const Float4 float4SqrtHalf = Float4::broadcast(0.70710677f);
+// Constant-initialised, so they are in place as soon as the library is loaded,
+// before any static constructor (and so before any processor) can read them.
+// clang-format off
+const Float4 float4Zero = {{0.0f, 0.0f, 0.0f, 0.0f}};
+const Float4 float4One = {{1.0f, 1.0f, 1.0f, 1.0f}};
+const Float4 float4Half = {{0.5f, 0.5f, 0.5f, 0.5f}};
+const Float4 float4Two = {{2.0f, 2.0f, 2.0f, 2.0f}};
+const Float4 float4Pi = {{3.1415927f, 3.1415927f, 3.1415927f, 3.1415927f}};
+const Float4 float4SqrtHalf = {{0.70710677f, 0.70710677f, 0.70710677f, 0.70710677f}};
+// clang-format on
 
 float decibelsToGain(float decibels)
 {

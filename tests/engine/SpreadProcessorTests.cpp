@@ -78,6 +78,20 @@ protected:
                 quad.gain.getTargetValue().lane(lane)};
     }
 
+    void expectTargets(int band, const BandTargets& expected) const
+    {
+        const BandTargets actual = targetsOf(band);
+        const std::pair<float, float> fields[] = {{actual.leftDelay, expected.leftDelay},
+                                                  {actual.rightDelay, expected.rightDelay},
+                                                  {actual.leftLevel, expected.leftLevel},
+                                                  {actual.rightLevel, expected.rightLevel},
+                                                  {actual.gain, expected.gain}};
+        const char* names[] = {"left delay", "right delay", "left level", "right level", "gain"};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_NEAR(fields[i].first, fields[i].second, 1e-6f * std::fabs(fields[i].second) + 1e-12f)
+                << names[i] << " of band " << band;
+    }
+
     /** Runs a stereo signal through the Spread and returns its left and right output. */
     std::pair<std::vector<float>, std::vector<float>> run(const std::vector<float>& left,
                                                           const std::vector<float>& right)
@@ -133,12 +147,7 @@ TEST_F(SpreadTest, MixZeroDelaysEveryBandOneSampleAtUnitLevelWhateverTheType)
 TEST_F(SpreadTest, FullMixTypeAMovesBandFiveToTheRightTenDecibelsLouder)
 {
     applyType(0, 1.0f);
-    const BandTargets band5 = targetsOf(5);
-    EXPECT_FLOAT_EQ(band5.leftDelay, 1.000001f);
-    EXPECT_FLOAT_EQ(band5.rightDelay, 0.000001f);
-    EXPECT_EQ(band5.leftLevel, 0.0f);
-    EXPECT_EQ(band5.rightLevel, 1.0f);
-    EXPECT_FLOAT_EQ(band5.gain, 3.16227766f);
+    expectTargets(5, {1.000001f, 0.000001f, 0.0f, 1.0f, 3.16227766f});
 
     Float4 sample = Float4::zero();
     spread.processSample(sample);
@@ -193,15 +202,9 @@ TEST_F(SpreadTest, SilentBandsAndBoostedBandsFollowTheGainSide)
 TEST_F(SpreadTest, DefaultMixGivesPartialDelaysLevelsAndGains)
 {
     applyType(1, 0.25f);
-    // "Type B" band 0: right side delayed, left side turned down, band cut.
-    const BandTargets band0 = targetsOf(0);
-    EXPECT_EQ(band0.leftDelay, 0.000001f);
-    EXPECT_FLOAT_EQ(band0.rightDelay, 0.250001f);
-    EXPECT_FLOAT_EQ(band0.leftLevel, 0.75f);
-    EXPECT_EQ(band0.rightLevel, 1.0f);
-    EXPECT_FLOAT_EQ(band0.gain, 0.5625f);
-    // Band 2: boosted.
-    EXPECT_NEAR(targetsOf(2).gain, 1.5406f, 1e-4f);
+    // "Type B" band 0: right side delayed, left side turned down, band cut; band 2 boosted.
+    expectTargets(0, {0.000001f, 0.250001f, 0.75f, 1.0f, 0.5625f});
+    expectTargets(2, {0.000001f, 0.250001f, 0.75f, 1.0f, 1.54056942f});
 
     Float4 sample = Float4::zero();
     spread.processSample(sample);
