@@ -39,8 +39,10 @@ float Ducker::processSample(float sidechain)
     const float level = 20.0f * std::log10(std::fabs(sidechain));
     const float reduction = level < threshold ? 0.0f : (level - threshold) * slope;
 
+    // Picked by index rather than by a branch, which noisy sidechains mispredict.
     const float target = reduction * reduction;
-    const float k = target > state ? attackCoefficient : releaseCoefficient;
+    const float coefficients[2] = {releaseCoefficient, attackCoefficient};
+    const float k = coefficients[target > state ? 1 : 0];
     state = std::fma(k, target, (1.0f - k) * state);
 
     return std::exp(-std::sqrt(state) * 0.115129255f);

@@ -2,6 +2,7 @@
 
 #include "engine/AlignedStorage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -66,15 +67,10 @@ Float4 FatnessProcessor::readLfo(const Float4& offset) const
     return (Float4::one() - f) * Float4::gather(lfoTable, i) + f * Float4::gather(lfoTable, j);
 }
 
-void FatnessProcessor::process(Float4* samples, int count)
+void FatnessProcessor::modulateDelays(Float4* leftDelays, Float4* rightDelays, int count)
 {
-    if (lfoTable == nullptr || !leftLine.hasStorage() || !rightLine.hasStorage())
-        return;
-
     const Float4 voiceOffsetsA = Float4::make(0.0f, 0.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     const Float4 voiceOffsetsB = Float4::broadcast(2.0f / 3.0f);
-    const Float4 voiceLanes = Float4::make(1.0f, 1.0f, 1.0f, 0.0f);
-    const Float4 leftAndRightLanes = Float4::make(1.0f, 1.0f, 0.0f, 0.0f);
 
     for (int n = 0; n < count; ++n)
     {
@@ -96,18 +92,28 @@ void FatnessProcessor::process(Float4* samples, int count)
         const Float4 modulation =
             Float4::halfOf(Float4::shuffle<0, 2, 0, 0>(a, b) + Float4::shuffle<1, 3, 1, 0>(a, b));
 
-        const Float4 leftDelay = modulation * d * maximumDepth + Float4::one();
-        const Float4 rightDelay =
-            Float4::multiplyAdd(leftDelay, Float4::broadcast(rightDelayRatio.getNextValue()), leftDelay);
+        leftDelays[n] = modulation * d * maximumDepth + Float4::one();
+        rightDelays[n] = Float4::multiplyAdd(leftDelays[n], Float4::broadcast(rightDelayRatio.getNextValue()),
+                                             leftDelays[n]);
+    }
+}
 
+void FatnessProcessor::runVoices(Float4* samples, const Float4* leftDelays, const Float4* rightDelays,
+                                 int count)
+{
+    const Float4 voiceLanes = Float4::make(1.0f, 1.0f, 1.0f, 0.0f);
+    const Float4 leftAndRightLanes = Float4::make(1.0f, 1.0f, 0.0f, 0.0f);
+
+    for (int n = 0; n < count; ++n)
+    {
         const Float4 input = samples[n];
         const Float4 leftInput = Float4::shuffle<0, 0, 0, 0>(input, input);
         const Float4 rightInput = Float4::shuffle<1, 1, 1, 1>(input, input);
 
-        leftLine.setDelay(leftDelay);
+        leftLine.setDelay(leftDelays[n]);
         const Float4 leftTap = leftLine.read(leftInput);
         leftLine.write(leftInput);
-        rightLine.setDelay(rightDelay);
+        rightLine.setDelay(rightDelays[n]);
         const Float4 rightTap = rightLine.read(rightInput);
         rightLine.write(rightInput);
 
@@ -117,5 +123,24 @@ void FatnessProcessor::process(Float4* samples, int count)
         const float m = mix.getNextValue();
         const float g = outputGain.getNextValue();
         samples[n] = (Float4::broadcast(1.0f - m) * input + wet * m) * g;
+    }
+}
+
+void FatnessProcessor::process(Float4* samples, int count)
+{
+    if (lfoTable == nullptr || !leftLine.hasStorage() || !rightLine.hasStorage())
+        return;
+
+    // The LFO and the delay lines run as two passes over short stretches: each
+    // pass alone has short dependency chains, so the processor can overlap
+    // consecutive samples. The controls step in the same order per sample.
+    constexpr int stretch = 64;
+    Float4 leftDelays[stretch];
+    Float4 rightDelays[stretch];
+    for (int start = 0; start < count; start += stretch)
+    {
+        const int length = std::min(stretch, count - start);
+        modulateDelays(leftDelays, rightDelays, length);
+        runVoices(samples + start, leftDelays, rightDelays, length);
     }
 }

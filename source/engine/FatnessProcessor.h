@@ -42,6 +42,10 @@ public:
 
 private:
     Float4 readLfo(const Float4& offset) const;
+    /** Steps the LFO and the rate, depth and ratio controls; the voices' delays per sample. */
+    void modulateDelays(Float4* leftDelays, Float4* rightDelays, int count);
+    /** Steps the lines and the mix and gain controls. */
+    void runVoices(Float4* samples, const Float4* leftDelays, const Float4* rightDelays, int count);
     void updateIncrement(float slow, float fast);
 
     Float4 rate = Float4::broadcast(44100.0f);
