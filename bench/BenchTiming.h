@@ -7,9 +7,10 @@ namespace bench
 {
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
-// Ten seconds of audio per timed run.
-constexpr int blocksPerRun = 938;
-constexpr int runs = 7;
+// Two seconds of audio per timed run; the fastest of many short runs is the
+// one least disturbed by other work on the machine.
+constexpr int blocksPerRun = 188;
+constexpr int runs = 30;
 
 /** Nanoseconds per stereo sample of the fastest of several runs of processBlock. */
 template <typename ProcessBlock>
