@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// Points the app-data tree (XDG_DATA_HOME) at a fresh temporary folder for the life of
+// the object, so that tests never read or write the user's real folders.
+class TemporaryAppData
+{
+public:
+    TemporaryAppData();
+    ~TemporaryAppData();
+
+    TemporaryAppData(const TemporaryAppData&) = delete;
+    TemporaryAppData& operator=(const TemporaryAppData&) = delete;
+
+    const std::string& path() const { return folder; }
+
+private:
+    std::string folder;
+};

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+
+namespace
+{
+// The bundle folder "Orvo.vst3" holds Contents/<architecture>/Orvo.so.
+juce::File bundleFolder()
+{
+    return juce::File(ORVO_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory();
+}
+
+class Vst3Host : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        format = std::make_unique<juce::VST3PluginFormat>();
+        descriptions = std::make_unique<juce::OwnedArray<juce::PluginDescription>>();
+        format->findAllTypesForFile(*descriptions, bundleFolder().getFullPathName());
+    }
+
+    static void TearDownTestSuite()
+    {
+        descriptions.reset();
+        format.reset();
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> createInstance(double rate = 48000.0, int block = 512)
+    {
+        if (descriptions->isEmpty())
+            return nullptr;
+        juce::String error;
+        auto instance = format->createInstanceFromDescription(*descriptions->getFirst(), rate, block, error);
+        EXPECT_TRUE(error.isEmpty()) << error;
+        return instance;
+    }
+
+    static std::unique_ptr<juce::VST3PluginFormat> format;
+    static std::unique_ptr<juce::OwnedArray<juce::PluginDescription>> descriptions;
+};
+
+std::unique_ptr<juce::VST3PluginFormat> Vst3Host::format;
+std::unique_ptr<juce::OwnedArray<juce::PluginDescription>> Vst3Host::descriptions;
+
+// The wrapper publishes each parameter under the hash of its identifier, kept positive.
+juce::String hostParameterId(const char* identifier)
+{
+    return juce::String(static_cast<juce::uint32>(juce::String(identifier).hashCode()) & 0x7fffffffu);
+}
+
+struct ExpectedParameter
+{
+    const char* identifier;
+    const char* name;
+    float normalisedDefault;
+};
+
+const ExpectedParameter expectedParameters[] = {
+    {"InputGain", "Input Gain", 0.5f},
+    {"HighCut", "High Cut", 1.0f},
+    {"LowCut", "Low Cut", 0.0f},
+    {"Room", "Room", 0.0f},
+    {"RoomMicPattern", "Room Mic Pattern", 0.0f},
+    {"RoomCharacter", "Room Character", 0.0f},
+    {"PreDelay", "Pre Delay", 0.0f},
+    {"PreDelaySync", "Pre Delay Sync", 0.0f},
+    {"PreDelayNote", "Pre Delay Note", 0.4f},
+    {"DuckerOn", "Ducker On", 0.0f},
+    {"DuckerThreshold", "Ducker Threshold", 0.817578f},
+    {"DuckerAttack", "Ducker Attack", 0.0114347f},
+    {"DuckerRelease", "Ducker Release", 0.00699647f},
+    {"FatnessMix", "Fatness Mix", 0.2f},
+    {"SpreadMix", "Spread Mix", 0.25f},
+    {"SpreadType", "Spread Type", 0.0f},
+    {"StereoWidth", "Stereo Width", 1.0f},
+    {"DryMix", "Dry Mix", 0.66875f},
+    {"WetMix", "Wet Mix", 0.66875f},
+};
+
+TEST_F(Vst3Host, FindsOnePluginWithItsIdentity)
+{
+    ASSERT_EQ(descriptions->size(), 1) << bundleFolder().getFullPathName();
+    const auto& description = *descriptions->getFirst();
+    EXPECT_EQ(description.name, "Orvo");
+    EXPECT_EQ(description.manufacturerName, "Brennholt");
+    EXPECT_EQ(description.version, "1.0.2");
+    EXPECT_FALSE(description.isInstrument);
+    EXPECT_EQ(description.numInputChannels, 2);
+    EXPECT_EQ(description.numOutputChannels, 2);
+}
+
+TEST_F(Vst3Host, SeesTheNineteenParametersInIndexOrder)
+{
+    auto instance = createInstance();
+    ASSERT_NE(instance, nullptr);
+    const auto& parameters = instance->getParameters();
+    ASSERT_GE(parameters.size(), 19);
+    EXPECT_LE(parameters.size(), 20); // the wrapper's own bypass may follow
+
+    for (int i = 0; i < 19; ++i)
+    {
+        const auto& expected = expectedParameters[i];
+        auto* parameter = parameters[i];
+        EXPECT_EQ(parameter->getName(100), expected.name) << i;
+        auto* withId = dynamic_cast<juce::HostedAudioProcessorParameter*>(parameter);
+        ASSERT_NE(withId, nullptr);
+        EXPECT_EQ(withId->getParameterID(), hostParameterId(expected.identifier)) << expected.identifier;
+        EXPECT_NEAR(parameter->getDefaultValue(), expected.normalisedDefault, 1e-5f) << expected.identifier;
+        EXPECT_NEAR(parameter->getValue(), expected.normalisedDefault, 1e-5f) << expected.identifier;
+    }
+}
+
+TEST_F(Vst3Host, AcceptsOnlyTheThreeLayouts)
+{
+    using Set = juce::AudioChannelSet;
+    struct Case
+    {
+        Set input, output;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {Set::mono(), Set::mono(), true},
+        {Set::mono(), Set::stereo(), true},
+        {Set::stereo(), Set::stereo(), true},
+        {Set::stereo(), Set::mono(), false},
+        {Set::createLCR(), Set::createLCR(), false},
+        {Set::stereo(), Set::quadraphonic(), false},
+    };
+
+    auto instance = createInstance();
+    ASSERT_NE(instance, nullptr);
+    for (const auto& c : cases)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.inputBuses.add(c.input);
+        layout.outputBuses.add(c.output);
+        EXPECT_EQ(instance->checkBusesLayoutSupported(layout), c.accepted)
+            << c.input.getDescription() << " -> " << c.output.getDescription();
+    }
+}
+
+TEST_F(Vst3Host, ProcessesABlock)
+{
+    auto instance = createInstance(48000.0, 256);
+    ASSERT_NE(instance, nullptr);
+    instance->prepareToPlay(48000.0, 256);
+    juce::AudioBuffer<float> buffer(2, 256);
+    buffer.clear();
+    buffer.setSample(0, 0, 1.0f);
+    buffer.setSample(1, 0, 1.0f);
+    juce::MidiBuffer midi;
+    instance->processBlock(buffer, midi);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            ASSERT_TRUE(std::isfinite(buffer.getSample(channel, i)));
+    instance->releaseResources();
+}
+
+TEST_F(Vst3Host, RestoresSavedStateIntoASecondInstance)
+{
+    auto first = createInstance();
+    auto second = createInstance();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+
+    const float values[] = {0.25f, 0.5f, 0.75f};
+    for (int i = 0; i < 3; ++i)
+        first->getParameters()[i]->setValueNotifyingHost(values[i]);
+    first->getParameters()[3]->setValueNotifyingHost(1.0f); // Room 9
+
+    juce::MemoryBlock state;
+    first->getStateInformation(state);
+    EXPECT_GT(state.getSize(), 0u);
+    second->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+
+    for (int i = 0; i < 19; ++i)
+        EXPECT_NEAR(second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue(), 1e-6f)
+            << i;
+}
+} // namespace
