@@ -1,5 +1,7 @@
 #include "BandCombiner.h"
 
+#include "PortableMath.h"
+
 #include <cmath>
 
 namespace roommodel
@@ -14,8 +16,8 @@ void zeroPhaseLowPass(std::vector<double>& signal, double cutoff)
     constexpr double pi = 3.14159265358979323846;
 
     const auto w0 = 2.0 * pi * cutoff / sampleRate;
-    const auto alpha = std::sin(w0) / std::sqrt(2.0);
-    const auto cosW0 = std::cos(w0);
+    const auto alpha = portableSin(w0) / std::sqrt(2.0);
+    const auto cosW0 = portableCos(w0);
     const auto a0 = 1.0 + alpha;
     const auto b0 = 0.5 * (1.0 - cosW0) / a0;
     const auto b1 = (1.0 - cosW0) / a0;

@@ -1,5 +1,7 @@
 #include "FractionalImpulse.h"
 
+#include "PortableMath.h"
+
 #include <cmath>
 
 namespace roommodel
@@ -14,7 +16,7 @@ void FractionalImpulse::prepare(double position)
     firstIndex = (long) whole - (halfWidth - 1);
 
     // sin(pi (k - p)) only changes sign from tap to tap, so one sine serves the whole kernel.
-    const auto sineOfOffset = std::sin(pi * fraction);
+    const auto sineOfOffset = portableSin(pi * fraction);
     double sum = 0.0;
 
     for (int k = 0; k < 2 * halfWidth; ++k)

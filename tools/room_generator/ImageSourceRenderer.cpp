@@ -1,6 +1,7 @@
 #include "ImageSourceRenderer.h"
 
 #include "FractionalImpulse.h"
+#include "PortableMath.h"
 #include "Random.h"
 
 #include <algorithm>
@@ -115,7 +116,8 @@ void addEarlyReflections(const Room& room, MicPattern pattern, const std::array<
 
                         for (int b = 0; b < numBands; ++b)
                         {
-                            const auto air = std::exp(-0.5 * airAttenuationPerMetre[(size_t) b] * distance);
+                            const auto air =
+                                portableExp(-0.5 * airAttenuationPerMetre[(size_t) b] * distance);
                             impulse.addTo(signals[channel][(size_t) b], gain * surfaceGain[(size_t) b] * air);
                         }
                     }

@@ -1,6 +1,7 @@
 #include "MicrophonePair.h"
 
 #include "FrequencyBands.h"
+#include "PortableMath.h"
 
 #include <cmath>
 
@@ -19,8 +20,8 @@ std::array<Capsule, 2> capsulePairFacing(Vec3 centre, Vec3 source)
     const auto toSource = Vec3{source.x - centre.x, source.y - centre.y, 0.0}.normalised();
     const Vec3 toLeft{-toSource.y, toSource.x, 0.0};
 
-    const auto along = toSource * std::cos(splayAngle);
-    const auto across = toLeft * std::sin(splayAngle);
+    const auto along = toSource * portableCos(splayAngle);
+    const auto across = toLeft * portableSin(splayAngle);
 
     return {{{centre + toLeft * (0.5 * capsuleSpacing), along + across},
              {centre - toLeft * (0.5 * capsuleSpacing), along - across}}};
@@ -43,7 +44,7 @@ double diffuseEnergyGain(MicPattern pattern)
 double diffuseCoherence(double frequency)
 {
     const auto kd = 2.0 * pi * frequency * capsuleSpacing / speedOfSound;
-    return std::sin(kd) / kd;
+    return portableSin(kd) / kd;
 }
 
 } // namespace roommodel

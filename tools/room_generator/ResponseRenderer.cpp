@@ -3,6 +3,7 @@
 #include "DiffuseTailRenderer.h"
 #include "ImageSourceRenderer.h"
 #include "MicrophonePair.h"
+#include "PortableMath.h"
 #include "ReverberationModel.h"
 #include "Rooms.h"
 
@@ -47,7 +48,8 @@ void fadeOutAndNormalise(StereoResponse& response)
     for (auto* channel : {&response.left, &response.right})
     {
         for (size_t i = 0; i < fadeLength; ++i)
-            (*channel)[fadeStart + i] *= 0.5 * (1.0 + std::cos(pi * (double) (i + 1) / (double) fadeLength));
+            (*channel)[fadeStart + i] *=
+                0.5 * (1.0 + portableCos(pi * (double) (i + 1) / (double) fadeLength));
 
         channel->back() = 0.0;
     }

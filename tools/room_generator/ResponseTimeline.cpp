@@ -1,5 +1,7 @@
 #include "ResponseTimeline.h"
 
+#include "PortableMath.h"
+
 #include <cmath>
 
 namespace roommodel
@@ -18,7 +20,7 @@ double EarlyToLateCrossfade::earlyGain(double emissionTime) const
     if (emissionTime >= end)
         return 0.0;
 
-    return std::cos(halfPi * (emissionTime - start) / (end - start));
+    return portableCos(halfPi * (emissionTime - start) / (end - start));
 }
 
 double EarlyToLateCrossfade::lateGain(double emissionTime) const
@@ -29,7 +31,7 @@ double EarlyToLateCrossfade::lateGain(double emissionTime) const
     if (emissionTime >= end)
         return 1.0;
 
-    return std::sin(halfPi * (emissionTime - start) / (end - start));
+    return portableSin(halfPi * (emissionTime - start) / (end - start));
 }
 
 } // namespace roommodel

@@ -1,5 +1,7 @@
 #include "ReverberationModel.h"
 
+#include "PortableMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,7 +32,7 @@ BandValues meanAbsorption(const Room& room)
 BandValues predictReverberationTimes(const Room& room)
 {
     // 24 ln 10 / c: the decay constant that turns absorption area into seconds to -60 dB.
-    const auto sabineConstant = 24.0 * std::log(10.0) / speedOfSound;
+    const auto sabineConstant = 24.0 * portableLog(10.0) / speedOfSound;
     const auto volume = room.volume();
     const auto area = room.totalSurfaceArea();
     const auto alpha = meanAbsorption(room);
@@ -40,7 +42,7 @@ BandValues predictReverberationTimes(const Room& room)
     for (int b = 0; b < numBands; ++b)
     {
         // An open doorway absorbs everything, so a whole face of them would make the logarithm infinite.
-        const auto surfaceLoss = -area * std::log(std::max(1.0 - alpha[(size_t) b], 1.0e-9));
+        const auto surfaceLoss = -area * portableLog(std::max(1.0 - alpha[(size_t) b], 1.0e-9));
         const auto airLoss = 4.0 * airAttenuationPerMetre[(size_t) b] * volume;
         times[(size_t) b] = sabineConstant * volume / (surfaceLoss + airLoss);
     }

@@ -45,8 +45,9 @@ juce::StringArray responseFileNames()
 class RoomGenerator : public ::testing::Test
 {
 protected:
+    // CTest runs the tests side by side in separate processes, so the name must be unique across them.
     juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                            .getNonexistentChildFile("orvo_rooms", "", false);
+                            .getChildFile("orvo_rooms_" + juce::Uuid().toString());
 
     void TearDown() override { folder.deleteRecursively(); }
 };
