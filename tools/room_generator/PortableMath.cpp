@@ -57,6 +57,22 @@ double reduceQuarterTurns(double x, long& quadrant)
     return ((x - k * halfPiHigh) - k * halfPiMiddle) - k * halfPiLow;
 }
 
+/** sin (r + quadrant * pi / 2). */
+double sineOfReduced(double r, long quadrant)
+{
+    switch (quadrant & 3)
+    {
+        case 0:
+            return sineKernel(r);
+        case 1:
+            return cosineKernel(r);
+        case 2:
+            return -sineKernel(r);
+        default:
+            return -cosineKernel(r);
+    }
+}
+
 } // namespace
 
 double portableExp(double x)
@@ -106,36 +122,15 @@ double portableSin(double x)
 {
     long quadrant = 0;
     const auto r = reduceQuarterTurns(x, quadrant);
-
-    switch (quadrant & 3)
-    {
-        case 0:
-            return sineKernel(r);
-        case 1:
-            return cosineKernel(r);
-        case 2:
-            return -sineKernel(r);
-        default:
-            return -cosineKernel(r);
-    }
+    return sineOfReduced(r, quadrant);
 }
 
 double portableCos(double x)
 {
+    // cos x = sin (x + pi / 2): one more quarter turn.
     long quadrant = 0;
     const auto r = reduceQuarterTurns(x, quadrant);
-
-    switch (quadrant & 3)
-    {
-        case 0:
-            return cosineKernel(r);
-        case 1:
-            return -sineKernel(r);
-        case 2:
-            return -cosineKernel(r);
-        default:
-            return sineKernel(r);
-    }
+    return sineOfReduced(r, quadrant + 1);
 }
 
 } // namespace roommodel

@@ -39,6 +39,9 @@ struct EarlyToLateCrossfade
 
     double earlyGain(double emissionTime) const;
     double lateGain(double emissionTime) const;
+
+private:
+    double progress(double emissionTime) const; // 0 before the start, 1 after the end
 };
 
 } // namespace roommodel
