@@ -6,6 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config ccache
     juce-modules-source
     libgtest-dev
+    fst-dev valgrind
 )
 
 run_as_root() {

@@ -3,7 +3,8 @@
 #include <string>
 
 // Points the app-data tree (XDG_DATA_HOME) at a fresh temporary folder for the life of
-// the object, so that tests never read or write the user's real folders.
+// the object, so that tests never read or write the user's real folders. Objects may nest
+// (a test's own tree inside the run's): each restores the value it found.
 class TemporaryAppData
 {
 public:
@@ -17,4 +18,6 @@ public:
 
 private:
     std::string folder;
+    std::string previousDataHome;
+    bool hadPreviousDataHome = false;
 };

@@ -1,3 +1,5 @@
+#include "host/ExpectedParameters.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -50,35 +52,6 @@ juce::String hostParameterId(const char* identifier)
     return juce::String(static_cast<juce::uint32>(juce::String(identifier).hashCode()) & 0x7fffffffu);
 }
 
-struct ExpectedParameter
-{
-    const char* identifier;
-    const char* name;
-    float normalisedDefault;
-};
-
-const ExpectedParameter expectedParameters[] = {
-    {"InputGain", "Input Gain", 0.5f},
-    {"HighCut", "High Cut", 1.0f},
-    {"LowCut", "Low Cut", 0.0f},
-    {"Room", "Room", 0.0f},
-    {"RoomMicPattern", "Room Mic Pattern", 0.0f},
-    {"RoomCharacter", "Room Character", 0.0f},
-    {"PreDelay", "Pre Delay", 0.0f},
-    {"PreDelaySync", "Pre Delay Sync", 0.0f},
-    {"PreDelayNote", "Pre Delay Note", 0.4f},
-    {"DuckerOn", "Ducker On", 0.0f},
-    {"DuckerThreshold", "Ducker Threshold", 0.817578f},
-    {"DuckerAttack", "Ducker Attack", 0.0114347f},
-    {"DuckerRelease", "Ducker Release", 0.00699647f},
-    {"FatnessMix", "Fatness Mix", 0.2f},
-    {"SpreadMix", "Spread Mix", 0.25f},
-    {"SpreadType", "Spread Type", 0.0f},
-    {"StereoWidth", "Stereo Width", 1.0f},
-    {"DryMix", "Dry Mix", 0.66875f},
-    {"WetMix", "Wet Mix", 0.66875f},
-};
-
 TEST_F(Vst3Host, FindsOnePluginWithItsIdentity)
 {
     ASSERT_EQ(descriptions->size(), 1) << bundleFolder().getFullPathName();
@@ -96,10 +69,10 @@ TEST_F(Vst3Host, SeesTheNineteenParametersInIndexOrder)
     auto instance = createInstance();
     ASSERT_NE(instance, nullptr);
     const auto& parameters = instance->getParameters();
-    ASSERT_GE(parameters.size(), 19);
-    EXPECT_LE(parameters.size(), 20); // the wrapper's own bypass may follow
+    ASSERT_GE(parameters.size(), expectedParameterCount);
+    EXPECT_LE(parameters.size(), expectedParameterCount + 1); // the wrapper's own bypass may follow
 
-    for (int i = 0; i < 19; ++i)
+    for (int i = 0; i < expectedParameterCount; ++i)
     {
         const auto& expected = expectedParameters[i];
         auto* parameter = parameters[i];

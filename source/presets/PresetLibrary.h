@@ -1,0 +1,69 @@
+#pragma once
+
+#include "presets/AppDataFolders.h"
+#include "presets/PresetEntry.h"
+#include "presets/PresetFileHeader.h"
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+/** The store of factory and user presets and the current preset.
+
+    Construction scans the whole tree: one category per factory category folder, in folder
+    order, then the user category, always last. Selecting only moves `current`; loading a preset
+    is the caller's work (readPresetData, then validateAndStrip).
+*/
+class PresetLibrary
+{
+public:
+    static constexpr juce::uint32 headerVersion = PresetFileHeader::currentVersion;
+    static constexpr const char* extension = presetFileExtension;
+    static constexpr int legacySize = 76;
+
+    PresetLibrary(const juce::String& factoryFolderName, const juce::String& userFolderName);
+
+    // Scanning
+    void rescanAll();
+    bool scanCategory(int categoryIndex);
+    static juce::String displayNameForFile(const juce::String& text, bool keepWhole);
+
+    // Preset file format
+    static bool isValidPresetData(const juce::MemoryBlock* data);
+    static void addPresetHeader(juce::MemoryBlock& payload);
+    static void stripPresetHeader(juce::MemoryBlock& data);
+    static std::unique_ptr<juce::MemoryBlock> validateAndStrip(const void* data, int length);
+
+    // Copies and lookups
+    juce::Array<PresetCategory> getCategories() const;
+    PresetEntry getCurrentPreset() const;
+    juce::String presetNameAt(int categoryIndex, int presetIndex) const;
+    PresetEntry findPresetByName(const juce::String& name, int categoryIndex) const;
+
+    // Selection and navigation
+    bool selectPreset(int categoryIndex, int presetIndex);
+    bool selectPresetByNames(const juce::String& categoryName, const juce::String& presetName);
+    bool selectPresetByHashes(int categoryHash, int presetHash);
+    bool hasNextPreset() const;
+    PresetEntry selectNextPreset();
+    PresetEntry selectPreviousPreset();
+    void setCurrentName(const juce::String& fileName);
+
+    // Files
+    bool deleteUserPreset(int categoryIndex, int presetIndex);
+    bool saveUserPreset(juce::MemoryBlock& payload, const juce::String& name, int categoryIndex);
+    std::unique_ptr<juce::MemoryBlock> readPresetData(int categoryIndex, int presetIndex) const;
+
+    /** The current preset. Public because the host-state reader marks it not valid directly when
+        a restored state names no preset of the library. */
+    PresetEntry current;
+
+private:
+    bool findCategoryFolder(const PresetCategory& category, juce::File& folder) const;
+    bool namesPreset(int categoryIndex, int presetIndex) const;
+
+    juce::Array<PresetCategory> categories;
+    const AppDataFolders folders{"Orvo"};
+    const juce::String factoryFolderName;
+    const juce::String userFolderName;
+};

@@ -1,0 +1,165 @@
+#include "PresetTestTree.h"
+
+#include "presets/PresetLibrary.h"
+
+namespace
+{
+juce::StringArray categoryNames(PresetLibrary& source)
+{
+    juce::StringArray names;
+
+    for (const auto& category : source.getCategories())
+        names.add(category.name);
+
+    return names;
+}
+
+juce::StringArray presetNames(PresetLibrary& source, int categoryIndex)
+{
+    juce::StringArray names;
+
+    for (const auto& preset : source.getCategories()[categoryIndex].presets)
+        names.add(preset.name);
+
+    return names;
+}
+} // namespace
+
+using PresetLibraryScanTest = PresetTestTree;
+
+TEST_F(PresetLibraryScanTest, EmptyTreeHoldsOnlyTheUserCategory)
+{
+    const auto categories = library().getCategories();
+
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_TRUE(categories[0].isUser);
+    EXPECT_EQ(categories[0].name, "User Presets");
+    EXPECT_EQ(categories[0].folderName, "User Presets");
+    EXPECT_TRUE(categories[0].presets.isEmpty());
+
+    EXPECT_FALSE(library().getCurrentPreset().valid);
+    EXPECT_EQ(library().getCurrentPreset().name, "missing preset");
+}
+
+TEST_F(PresetLibraryScanTest, FactoryCategoriesComeFirstWithDisplayNamesAndPositions)
+{
+    const auto booth = addFactoryPreset("01_Vocals", "01_Small Booth.orvopreset");
+    addFactoryPreset("01_Vocals", "02_Wide Hall.orvopreset");
+    addUserPreset("Mine.orvopreset");
+
+    const auto categories = library().getCategories();
+
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(categories[0].name, "Vocals");
+    EXPECT_EQ(categories[0].folderName, "01_Vocals");
+    EXPECT_FALSE(categories[0].isUser);
+    EXPECT_EQ(categories[1].name, "User Presets");
+    EXPECT_EQ(categories[1].index, 1);
+
+    const auto first = categories[0].presets[0];
+    EXPECT_TRUE(first.valid);
+    EXPECT_EQ(first.name, "Small Booth");
+    EXPECT_EQ(first.index, 0);
+    EXPECT_EQ(first.categoryIndex, 0);
+    EXPECT_FALSE(first.isUser);
+    EXPECT_EQ(first.filePath, booth.getFullPathName());
+    EXPECT_EQ(categories[0].presets[1].name, "Wide Hall");
+    EXPECT_EQ(categories[0].presets[1].index, 1);
+
+    const auto mine = categories[1].presets[0];
+    EXPECT_EQ(mine.name, "Mine");
+    EXPECT_TRUE(mine.isUser);
+    EXPECT_EQ(mine.categoryIndex, 1);
+}
+
+TEST_F(PresetLibraryScanTest, CategoriesFollowTheFolderSortOrder)
+{
+    for (const auto* folder : {"10_Choirs", "02_Bass", "01_Arps", "03_A_B", "03_AB", "Vocals"})
+        productFolder().getChildFile("Factory Presets").getChildFile(folder).createDirectory();
+
+    EXPECT_EQ(categoryNames(library()),
+              juce::StringArray({"Arps", "Bass", "AB", "A_B", "Choirs", "Unknown name", "User Presets"}));
+}
+
+TEST_F(PresetLibraryScanTest, SkipsInvalidFilesWithoutLeavingGaps)
+{
+    addFactoryPreset("01_Keys", "01_One.orvopreset");
+    addFactoryPreset("01_Keys", "02_Broken.orvopreset", testPayload());
+    addFactoryPreset("01_Keys", "03_Three.orvopreset");
+
+    const auto presets = library().getCategories()[0].presets;
+
+    ASSERT_EQ(presets.size(), 2);
+    EXPECT_EQ(presets[1].name, "Three");
+    EXPECT_EQ(presets[1].index, 1);
+}
+
+TEST_F(PresetLibraryScanTest, IgnoresLooseFilesNestedFoldersAndOtherExtensions)
+{
+    writeTreeFile("Factory Presets/01_Loose.orvopreset", testPresetFile());
+    addFactoryPreset("01_Keys", "01_Kept.orvopreset");
+    addFactoryPreset("01_Keys", "02_Text.txt");
+    addFactoryPreset("01_Keys", "03_Nested/01_Deep.orvopreset");
+    addUserPreset("Kept too.orvopreset");
+    addUserPreset("Nested/Deep.orvopreset");
+
+    EXPECT_EQ(categoryNames(library()), juce::StringArray({"Keys", "User Presets"}));
+    EXPECT_EQ(presetNames(library(), 0), juce::StringArray({"Kept"}));
+    EXPECT_EQ(presetNames(library(), 1), juce::StringArray({"Kept too"}));
+}
+
+TEST_F(PresetLibraryScanTest, ScanCategoryRefusesUnknownPositionsAndKeepsListsOfVanishedFolders)
+{
+    addUserPreset("A.orvopreset");
+
+    EXPECT_FALSE(library().scanCategory(-1));
+    EXPECT_FALSE(library().scanCategory(1));
+
+    productFolder().getChildFile("User Presets").deleteRecursively();
+    EXPECT_FALSE(library().scanCategory(0));
+    EXPECT_EQ(presetNames(library(), 0), juce::StringArray({"A"}));
+}
+
+TEST_F(PresetLibraryScanTest, CurrentPresetFollowsItsFileAcrossARescan)
+{
+    addUserPreset("A.orvopreset");
+    addUserPreset("B.orvopreset");
+    const auto c = addUserPreset("C.orvopreset");
+    ASSERT_TRUE(library().selectPreset(0, 2));
+
+    ASSERT_TRUE(library().deleteUserPreset(0, 0));
+
+    const auto current = library().getCurrentPreset();
+    EXPECT_TRUE(current.valid);
+    EXPECT_EQ(current.name, "C");
+    EXPECT_EQ(current.index, 1);
+    EXPECT_EQ(current.filePath, c.getFullPathName());
+}
+
+struct DisplayNameCase
+{
+    const char* text;
+    bool keepWhole;
+    const char* expected;
+};
+
+TEST(PresetDisplayNames, DropThePrefixAndTheExtensionOnly)
+{
+    const DisplayNameCase cases[] = {
+        {"Mr. X.orvopreset", true, "Mr. X"},
+        {"One.Two.Three.orvopreset", true, "One.Two.Three"},
+        {"My Preset.orvopreset", true, "My Preset"},
+        {"01_Vocals", false, "Vocals"},
+        {"03_Big_Hall.orvopreset", false, "Big_Hall"},
+        {"02_Vol. 2", false, "Vol"},
+        {"a__b", false, "_b"},
+        {"_x", false, "x"},
+        {"Vocals", false, "Unknown name"},
+        {"", false, "Unknown name"},
+        {"", true, ""},
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ(PresetLibrary::displayNameForFile(c.text, c.keepWhole), c.expected)
+            << c.text << (c.keepWhole ? " (whole)" : "");
+}
