@@ -1,5 +1,6 @@
 #include "engine/OrvoAudioProcessor.h"
 
+#include "engine/ImpulseResponseLibrary.h"
 #include "engine/ParameterFactory.h"
 #include "gui/OrvoAudioProcessorEditor.h"
 
@@ -156,6 +157,12 @@ int OrvoAudioProcessor::getRoomIndex() const
 bool OrvoAudioProcessor::isDuckerOn() const
 {
     return isSwitchOn(normalisedValue(ParameterIndex::duckerOn));
+}
+
+int OrvoAudioProcessor::getImpulseResponseIndex() const
+{
+    return impulseResponseIndex(getRoomIndex(), getChoiceIndex(ParameterIndex::roomMicPattern),
+                                getChoiceIndex(ParameterIndex::roomCharacter));
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -42,6 +42,7 @@ public:
     int getChoiceIndex(int index) const;
     int getRoomIndex() const;
     bool isDuckerOn() const;
+    int getImpulseResponseIndex() const;
 
     // Peaks since the editor's last read and the ducker's last gain. Written by the
     // audio thread, read and reset by the editor without a lock: each is one float.
