@@ -68,13 +68,16 @@ public:
         int size = 0;
         const void* data = findEmbeddedResource(embeddedResourceNames[impulseResponseIndex], size);
         response.append(data, static_cast<size_t>(size));
-        engine.loadImpulseResponse(response.getData(), response.getSize(), juce::dsp::Convolution::Stereo::yes,
-                                   juce::dsp::Convolution::Trim::no, 0, juce::dsp::Convolution::Normalise::yes);
+        engine.loadImpulseResponse(response.getData(), response.getSize(),
+                                   juce::dsp::Convolution::Stereo::yes, juce::dsp::Convolution::Trim::no, 0,
+                                   juce::dsp::Convolution::Normalise::yes);
         engine.prepare({rate, static_cast<juce::uint32>(blockSize), 2});
     }
 
     void process(juce::AudioBuffer<float>& buffer)
     {
+        // As the processor runs it: with denormals flushed.
+        const juce::ScopedNoDenormals noDenormals;
         juce::dsp::AudioBlock<float> block(buffer);
         engine.process(juce::dsp::ProcessContextReplacing<float>(block));
     }
@@ -94,9 +97,11 @@ void prepareStereo(OrvoAudioProcessor& processor, double rate, int blockSize)
 
 void printCostTable()
 {
-    std::printf("Whole processor, stereo, default parameters with Ducker on, 10 s of noise per run, best of %d:\n",
-                runsPerFigure);
-    std::printf("  rate    block   real-time factor   %% of one core   engine alone %% core   processor/engine\n");
+    std::printf(
+        "Whole processor, stereo, default parameters with Ducker on, 10 s of noise per run, best of %d:\n",
+        runsPerFigure);
+    std::printf(
+        "  rate    block   real-time factor   %% of one core   engine alone %% core   processor/engine\n");
 
     OrvoAudioProcessor processor;
     processor.getParameters()[ParameterIndex::duckerOn]->setValue(1.0f);
@@ -119,14 +124,15 @@ void printCostTable()
                 engine.process(block);
             }
 
-            const double whole = fastestRun(rate, blockSize, [&](auto& b) { processor.processBlock(b, midi); });
+            const double whole =
+                fastestRun(rate, blockSize, [&](auto& b) { processor.processBlock(b, midi); });
             const double alone = fastestRun(rate, blockSize, [&](auto& b) { engine.process(b); });
             std::printf("  %6.0f  %5d   %16.1f   %13.2f   %19.2f   %16.2f%s\n", rate, blockSize,
                         audioSecondsPerRun / whole, 100.0 * whole / audioSecondsPerRun,
                         100.0 * alone / audioSecondsPerRun, whole / alone,
-                        rate == 48000.0 && blockSize == 512 ? (whole / alone <= 1.5 ? "  (goal <= 1.5: met)"
-                                                                                  : "  (goal <= 1.5: missed)")
-                                                            : "");
+                        rate == 48000.0 && blockSize == 512
+                            ? (whole / alone <= 1.5 ? "  (goal <= 1.5: met)" : "  (goal <= 1.5: missed)")
+                            : "");
         }
 }
 
@@ -176,7 +182,8 @@ void printInstanceFigures()
     {
         start = Clock::now();
         prepareStereo(*processor, rate, 512);
-        std::printf("  prepareToPlay at %5.0f Hz, block 512   %8.1f ms\n", rate, 1000.0 * secondsSince(start));
+        std::printf("  prepareToPlay at %5.0f Hz, block 512   %8.1f ms\n", rate,
+                    1000.0 * secondsSince(start));
     }
 
     start = Clock::now();
@@ -200,7 +207,8 @@ void printInstanceFigures()
         prepareStereo(*p, 48000.0, 512);
     const auto residentAfter = ProcessStatistics::residentBytes();
     std::printf("  resident memory per instance          %8.1f MiB (48000 Hz, block 512, mean of %d)\n",
-                static_cast<double>(residentAfter - residentBefore) / instances / (1024.0 * 1024.0), instances);
+                static_cast<double>(residentAfter - residentBefore) / instances / (1024.0 * 1024.0),
+                instances);
 }
 } // namespace
 

@@ -8,7 +8,6 @@
 #include "presets/AppDataFolders.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace
 {
@@ -59,8 +58,7 @@ void OrvoAudioProcessor::loadConvolutionEngines()
     // Each engine decodes, resamples and normalises its own copy on its loader thread;
     // nothing waits for them here.
     int loaded = 0;
-    for (size_t entry = 0; entry < std::size(embeddedResourceNames) && loaded < numConvolutionEngines;
-         ++entry)
+    for (int entry = 0; entry < numEmbeddedResponses && loaded < numConvolutionEngines; ++entry)
     {
         if (!juce::String(embeddedResourceFileNames[entry]).contains(".wav"))
             continue;

@@ -3,6 +3,7 @@
 #include "engine/Ducker.h"
 #include "engine/FatnessProcessor.h"
 #include "engine/Float4.h"
+#include "engine/ImpulseResponseLibrary.h"
 #include "engine/ParameterTable.h"
 #include "engine/PreDelay.h"
 #include "engine/SmoothedFloat4.h"
@@ -58,7 +59,7 @@ public:
     bool isDuckerOn() const;
     int getImpulseResponseIndex() const;
 
-    static constexpr int numConvolutionEngines = 60;
+    static constexpr int numConvolutionEngines = numEmbeddedResponses;
 
 private:
     friend struct OrvoAudioProcessorProbe;

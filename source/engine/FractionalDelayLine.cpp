@@ -1,0 +1,43 @@
+#include "engine/FractionalDelayLine.h"
+
+#include "engine/AlignedStorage.h"
+
+FractionalDelayLine::FractionalDelayLine(float minimum)
+    : minimumDelay(Float4::broadcast(minimum))
+{
+}
+
+FractionalDelayLine::~FractionalDelayLine()
+{
+    freeAligned(storage);
+}
+
+void FractionalDelayLine::resize(int count)
+{
+    if (storage != nullptr && count == capacity)
+    {
+        clear();
+        return;
+    }
+
+    freeAligned(storage);
+    storage = count > 0 ? allocateFloat4Array(static_cast<std::size_t>(count)) : nullptr;
+    capacity = storage != nullptr ? count : 0;
+    maximumDelay = Float4::broadcast(static_cast<float>(capacity - 1));
+    if (storage != nullptr)
+        delay = Float4::min(delay, maximumDelay);
+    clear();
+}
+
+void FractionalDelayLine::clear()
+{
+    writePosition = 0;
+    for (int k = 0; k < 4; ++k)
+        readOffset[k] = k;
+    if (storage == nullptr)
+        return;
+
+    for (int i = 0; i < capacity; ++i)
+        storage[i] = Float4::zero();
+    setDelay(delay);
+}
