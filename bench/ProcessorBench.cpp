@@ -37,24 +37,40 @@ juce::AudioBuffer<float> makeNoise(int numSamples)
     return noise;
 }
 
-// Wall-clock seconds of the fastest of several runs of audioSecondsPerRun seconds, each
+// Wall-clock seconds of audioSecondsPerRun seconds of audio through processBlock, each
 // block a fresh copy of the same noise.
 template <typename ProcessBlock>
-double fastestRun(double rate, int blockSize, ProcessBlock&& processBlock)
+double timeOneRun(double rate, const juce::AudioBuffer<float>& noise, juce::AudioBuffer<float>& buffer,
+                  ProcessBlock&& processBlock)
+{
+    const int blockSize = noise.getNumSamples();
+    const int blocks = static_cast<int>(audioSecondsPerRun * rate / blockSize);
+    const auto start = Clock::now();
+    for (int block = 0; block < blocks; ++block)
+    {
+        buffer.makeCopyOf(noise, true);
+        processBlock(buffer);
+    }
+    return secondsSince(start) * audioSecondsPerRun / (blocks * blockSize / rate);
+}
+
+struct RunTimes
+{
+    double whole = 1e300;
+    double alone = 1e300;
+};
+
+// The fastest of several runs of each, taken in turn so that a busy machine slows both alike.
+template <typename ProcessWhole, typename ProcessAlone>
+RunTimes fastestRuns(double rate, int blockSize, ProcessWhole&& processWhole, ProcessAlone&& processAlone)
 {
     const auto noise = makeNoise(blockSize);
     juce::AudioBuffer<float> buffer(2, blockSize);
-    const int blocks = static_cast<int>(audioSecondsPerRun * rate / blockSize);
-    double best = 1e300;
+    RunTimes best;
     for (int run = 0; run < runsPerFigure; ++run)
     {
-        const auto start = Clock::now();
-        for (int block = 0; block < blocks; ++block)
-        {
-            buffer.makeCopyOf(noise, true);
-            processBlock(buffer);
-        }
-        best = std::min(best, secondsSince(start) * audioSecondsPerRun / (blocks * blockSize / rate));
+        best.whole = std::min(best.whole, timeOneRun(rate, noise, buffer, processWhole));
+        best.alone = std::min(best.alone, timeOneRun(rate, noise, buffer, processAlone));
     }
     return best;
 }
@@ -124,9 +140,9 @@ void printCostTable()
                 engine.process(block);
             }
 
-            const double whole =
-                fastestRun(rate, blockSize, [&](auto& b) { processor.processBlock(b, midi); });
-            const double alone = fastestRun(rate, blockSize, [&](auto& b) { engine.process(b); });
+            const auto [whole, alone] = fastestRuns(
+                rate, blockSize, [&](auto& b) { processor.processBlock(b, midi); },
+                [&](auto& b) { engine.process(b); });
             std::printf("  %6.0f  %5d   %16.1f   %13.2f   %19.2f   %16.2f%s\n", rate, blockSize,
                         audioSecondsPerRun / whole, 100.0 * whole / audioSecondsPerRun,
                         100.0 * alone / audioSecondsPerRun, whole / alone,
@@ -198,17 +214,20 @@ void printInstanceFigures()
                 1000.0 * secondsSince(start));
     processor.reset();
 
+    // Most of an instance is its 60 prepared engines, whose size grows with the rate.
     constexpr int instances = 4;
     std::vector<std::unique_ptr<OrvoAudioProcessor>> processors;
     const auto residentBefore = ProcessStatistics::residentBytes();
     for (int i = 0; i < instances; ++i)
         processors.push_back(std::make_unique<OrvoAudioProcessor>());
-    for (auto& p : processors)
-        prepareStereo(*p, 48000.0, 512);
-    const auto residentAfter = ProcessStatistics::residentBytes();
-    std::printf("  resident memory per instance          %8.1f MiB (48000 Hz, block 512, mean of %d)\n",
-                static_cast<double>(residentAfter - residentBefore) / instances / (1024.0 * 1024.0),
-                instances);
+    for (const double rate : {48000.0, 96000.0})
+    {
+        for (auto& p : processors)
+            prepareStereo(*p, rate, 512);
+        const auto added = ProcessStatistics::residentBytes() - residentBefore;
+        std::printf("  resident memory per instance          %8.1f MiB (%5.0f Hz, block 512, mean of %d)\n",
+                    static_cast<double>(added) / instances / (1024.0 * 1024.0), rate, instances);
+    }
 }
 } // namespace
 
