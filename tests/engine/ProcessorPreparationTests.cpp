@@ -71,10 +71,12 @@ TEST(ProcessorPreparation, SizesBuffersRampsAndLinesForTheInternalRate)
                         1.0f - std::exp(-1.0f / (0.00238579202f * rate)));
 
         // The cut filters start with Q 0.55 at the ramps' targets, and nothing is ramping.
-        EXPECT_TRUE(sameCoefficients(probe.cutFilter(0).getCoefficients(),
-                                     juce::IIRCoefficients::makeLowPass(c.internalRate, 20000.0, 0.55)));
-        EXPECT_TRUE(sameCoefficients(probe.cutFilter(3).getCoefficients(),
-                                     juce::IIRCoefficients::makeHighPass(c.internalRate, 20.0, 0.55)));
+        const auto lowPass = juce::IIRCoefficients::makeLowPass(c.internalRate, 20000.0, 0.55);
+        const auto highPass = juce::IIRCoefficients::makeHighPass(c.internalRate, 20.0, 0.55);
+        for (int filter = 0; filter < 4; ++filter)
+            EXPECT_TRUE(
+                sameCoefficients(probe.cutFilter(filter).getCoefficients(), filter < 2 ? lowPass : highPass))
+                << "filter " << filter;
         for (const auto* ramp : probe.ramps())
             EXPECT_FALSE(ramp->isRamping());
     }
