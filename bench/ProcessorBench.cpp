@@ -19,7 +19,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr double audioSecondsPerRun = 10.0;
-constexpr int runsPerFigure = 5;
+constexpr int runsPerFigure = 7;
 
 double secondsSince(Clock::time_point start)
 {
