@@ -1,12 +1,18 @@
 #include "ConvolutionBench.h"
 #include "OwnChainBench.h"
+#include "ProcessorBench.h"
 
 #include "engine/Float4.h"
+
+#include <juce_events/juce_events.h>
 
 #include <cstdio>
 
 int main()
 {
+    // The processor is a change broadcaster and needs JUCE's message manager.
+    const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
     std::printf("Orvo DSP bench at 48000 Hz, blocks of 512; vector maths: %s\n",
                 ORVO_FLOAT4_SSE2 ? "SSE2" : "plain four-float (no SIMD)");
 
@@ -28,5 +34,8 @@ int main()
 
     const double ratio = own.wholeChain / convolution;
     std::printf("own chain / convolution = %.3f (goal <= 0.5: %s)\n", ratio, ratio <= 0.5 ? "met" : "missed");
+
+    std::printf("\n");
+    printProcessorFigures();
     return 0;
 }

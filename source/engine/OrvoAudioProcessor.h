@@ -1,11 +1,21 @@
 #pragma once
 
+#include "engine/Ducker.h"
+#include "engine/FatnessProcessor.h"
+#include "engine/Float4.h"
+#include "engine/ImpulseResponseLibrary.h"
 #include "engine/ParameterTable.h"
+#include "engine/PreDelay.h"
+#include "engine/SmoothedFloat4.h"
+#include "engine/SpreadProcessor.h"
+#include "presets/AssetArchive.h"
+#include "presets/PresetLibrary.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_dsp/juce_dsp.h>
 
-#include <array>
 #include <atomic>
+#include <memory>
 
 class OrvoAudioProcessor : public juce::AudioProcessor, public juce::ChangeBroadcaster
 {
@@ -35,14 +45,76 @@ public:
     void setStateInformation(const void* data, int sizeInBytes) override;
     bool isBusesLayoutSupported(const BusesLayout& layouts) const override;
 
+    // The parameters and mixLock as one little-endian blob. The host form adds the name
+    // hashes of the current preset so that a reopened project shows the same preset.
+    void writeState(juce::MemoryBlock& destination, bool presetForm);
+    void readState(const void* data, int sizeInBytes, bool presetForm);
+
     // Reads the meters for the editor and starts new peak measurements.
-    void getMeterLevels(float& outputLeft, float& outputRight, float& input, float& ducker);
+    void getMeterLevels(float& outputLeft, float& outputRight, float& input, float& duckerLevel);
 
     float getParameterValue(int index) const;
     int getChoiceIndex(int index) const;
     int getRoomIndex() const;
     bool isDuckerOn() const;
     int getImpulseResponseIndex() const;
+
+    static constexpr int numConvolutionEngines = numEmbeddedResponses;
+
+private:
+    friend struct OrvoAudioProcessorProbe;
+
+    float normalisedValue(int index) const;
+    void updateSpreadType();
+    void processSamples(float* const* channels, int numChannels, int numSamples);
+    void applyInputGain(float* const* channels, int numInputChannels, int numSamples);
+    void updatePreDelayTime();
+    float preDelaySecondsFromParameters() const;
+    void convolveWetBuffer();
+    void mixDryAndWet(float* const* channels, int numOutputChannels, int numSamples);
+    void updateOutputPeaks(float* const* channels, int numChannels, int numSamples);
+    void loadConvolutionEngines();
+    void setCutFilterCoefficients(const juce::IIRCoefficients& lowPass,
+                                  const juce::IIRCoefficients& highPass);
+
+    // Declaration order is construction order: the engines are deleted explicitly in the
+    // destructor, before the response copies their loader threads read.
+    std::unique_ptr<juce::dsp::Convolution[]> convolutionEngines;
+    FatnessProcessor fatness;
+    SpreadProcessor spread;
+    SmoothedFloat4 widthRamp{1.0f};
+    juce::AudioBuffer<float> dryBuffer{2, 0};
+    juce::AudioBuffer<float> wetBuffer{2, 0};
+    juce::SmoothedValue<float> dryGainRamp;
+    juce::SmoothedValue<float> wetGainRamp;
+    SmoothedFloat4 duckerThresholdRamp;
+    SmoothedFloat4 duckerAttackRamp;
+    SmoothedFloat4 duckerReleaseRamp;
+    SmoothedFloat4 inputGainRamp;
+    SmoothedFloat4 highCutRamp;
+    SmoothedFloat4 lowCutRamp;
+
+    enum CutFilter
+    {
+        highCutLeft,
+        highCutRight,
+        lowCutLeft,
+        lowCutRight,
+        numCutFilters
+    };
+    juce::IIRFilter cutFilters[numCutFilters];
+
+    Ducker ducker;
+    PreDelay preDelay;
+    float preDelaySampleRate = 44100.0f;
+    float preDelayTime = 0.0f;
+    Float4* frameBuffer = nullptr;
+    int frameBufferCapacity = 0;
+    juce::OwnedArray<juce::MemoryBlock> impulseResponseCopies;
+
+public:
+    // Borrowed by the editor for its images and font, and by the preset browser.
+    AssetArchive assetArchive;
 
     // Peaks since the editor's last read and the ducker's last gain. Written by the
     // audio thread, read and reset by the editor without a lock: each is one float.
@@ -51,11 +123,16 @@ public:
     std::atomic<float> inputPeak{0.0f};
     std::atomic<float> duckerGain{1.0f};
 
+private:
+    // -1 until the first block, which therefore applies the type and resets the engine.
+    int currentSpreadType = -1;
+    int currentImpulseResponseIndex = -1;
+
+public:
     bool mixLock = false;
     double internalSampleRate = 44100.0;
+    PresetLibrary presetLibrary;
 
 private:
-    float normalisedValue(int index) const;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(OrvoAudioProcessor)
 };

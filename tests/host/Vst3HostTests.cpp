@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -129,6 +133,80 @@ TEST_F(Vst3Host, ProcessesABlock)
         for (int i = 0; i < buffer.getNumSamples(); ++i)
             ASSERT_TRUE(std::isfinite(buffer.getSample(channel, i)));
     instance->releaseResources();
+}
+
+// The left output of an impulse through the instance: prepared afresh, dry off.
+std::vector<float> impulseResponseThrough(juce::AudioPluginInstance& instance, double rate, int block,
+                                          int length)
+{
+    instance.prepareToPlay(rate, block);
+    std::vector<float> output;
+    juce::AudioBuffer<float> buffer(2, block);
+    juce::MidiBuffer midi;
+    for (int start = 0; start < length; start += block)
+    {
+        buffer.clear();
+        if (start == 0)
+            buffer.setSample(0, 0, 1.0f), buffer.setSample(1, 0, 1.0f);
+        instance.processBlock(buffer, midi);
+        output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + block);
+    }
+    return output;
+}
+
+int lastIndexAbove(const std::vector<float>& samples, float threshold)
+{
+    for (int i = static_cast<int>(samples.size()) - 1; i >= 0; --i)
+        if (std::abs(samples[static_cast<size_t>(i)]) > threshold)
+            return i;
+    return -1;
+}
+
+double energyOf(const std::vector<float>& samples, int start, int end)
+{
+    double sum = 0.0;
+    for (int i = start; i < end; ++i)
+        sum += static_cast<double>(samples[static_cast<size_t>(i)]) * samples[static_cast<size_t>(i)];
+    return sum;
+}
+
+// Dry off and wet at 0 dB: an impulse comes back as the default room (Room 0, Omni,
+// "Type A", 46662 frames at 44.1 kHz), as long as that response and fading away. The
+// rooms load on the engines' own threads, so the test repeats the impulse until the
+// room answers, within a time limit.
+TEST_F(Vst3Host, AnImpulseComesBackAsTheRoom)
+{
+    constexpr double rate = 44100.0;
+    constexpr int block = 512;
+    constexpr int responseLength = 46662;
+    constexpr int length = responseLength + 22050;
+
+    auto instance = createInstance(rate, block);
+    ASSERT_NE(instance, nullptr);
+    instance->getParameters()[17]->setValue(0.0f);                           // Dry Mix at -100 dB
+    ASSERT_NEAR(instance->getParameters()[18]->getValue(), 0.66875f, 1e-5f); // Wet Mix at 0 dB
+
+    std::vector<float> output;
+    float peak = 0.0f;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do
+    {
+        output = impulseResponseThrough(*instance, rate, block, length);
+        peak = 0.0f;
+        for (float sample : output)
+            peak = std::max(peak, std::abs(sample));
+    } while (lastIndexAbove(output, 1e-5f * peak) < responseLength / 2 &&
+             std::chrono::steady_clock::now() < deadline);
+    instance->releaseResources();
+
+    ASSERT_GT(peak, 0.0f);
+    const int end = lastIndexAbove(output, 1e-5f * peak); // -100 dB
+    EXPECT_GT(end, responseLength * 3 / 4);
+    EXPECT_LT(end, responseLength + 2048);
+
+    const int quarter = responseLength / 4;
+    EXPECT_GT(energyOf(output, 0, quarter), 100.0 * energyOf(output, 3 * quarter, responseLength));
+    EXPECT_LT(energyOf(output, responseLength + 4096, length), 1e-10 * energyOf(output, 0, responseLength));
 }
 
 TEST_F(Vst3Host, RestoresSavedStateIntoASecondInstance)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+
+// What the operating system says about this process (Linux /proc).
+namespace ProcessStatistics
+{
+// Resident memory of the process, in bytes.
+std::int64_t residentBytes();
+
+// The identifiers of the process's threads.
+std::set<int> threadIds();
+
+// Nanoseconds on a CPU so far, summed over the given threads (those still running).
+std::int64_t cpuNanosecondsOfThreads(const std::set<int>& ids);
+} // namespace ProcessStatistics
