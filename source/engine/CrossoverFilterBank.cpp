@@ -91,8 +91,8 @@ void CrossoverFilterBank::clear()
 }
 
 template <int bankCount>
-void CrossoverFilterBank::processBanks(CrossoverFilterBank* const banks[bankCount], const float* x,
-                                       Float4* const bands[bankCount])
+ORVO_ALWAYS_INLINE void CrossoverFilterBank::processBanks(CrossoverFilterBank* const banks[bankCount],
+                                                          const float* x, Float4* const bands[bankCount])
 {
     // Each step runs on every bank before the next step starts; the loops over
     // the banks unroll, which interleaves their independent filter chains.
@@ -132,6 +132,22 @@ void CrossoverFilterBank::process(float x, Float4 bands[4])
 
 void CrossoverFilterBank::processStereo(CrossoverFilterBank& left, CrossoverFilterBank& right, float xLeft,
                                         float xRight, Float4 bandsLeft[4], Float4 bandsRight[4])
+{
+#if ORVO_AVX_DISPATCH
+    if (instructionSets::avxEnabled())
+    {
+        processStereoAvx(left, right, xLeft, xRight, bandsLeft, bandsRight);
+        return;
+    }
+#endif
+    CrossoverFilterBank* const banks[2] = {&left, &right};
+    const float inputs[2] = {xLeft, xRight};
+    Float4* const outputs[2] = {bandsLeft, bandsRight};
+    processBanks<2>(banks, inputs, outputs);
+}
+
+void CrossoverFilterBank::processStereoAvx(CrossoverFilterBank& left, CrossoverFilterBank& right, float xLeft,
+                                           float xRight, Float4 bandsLeft[4], Float4 bandsRight[4])
 {
     CrossoverFilterBank* const banks[2] = {&left, &right};
     const float inputs[2] = {xLeft, xRight};

@@ -1,5 +1,6 @@
 #include "engine/CrossoverFilterBank.h"
 #include "engine/FatnessProcessor.h"
+#include "engine/InstructionSets.h"
 #include "engine/PreDelay.h"
 #include "engine/SpreadProcessor.h"
 
@@ -180,8 +181,19 @@ const FingerprintCase fingerprintCases[] = {
 
 TEST(DspOutputFingerprint, EveryStageGivesTheReferenceBits)
 {
-    for (const FingerprintCase& testCase : fingerprintCases)
-        EXPECT_EQ(testCase.run(testCase.rate), testCase.expected)
-            << testCase.stage << " at " << testCase.rate << " Hz: 0x" << std::hex
-            << testCase.run(testCase.rate);
+    // Both instruction-set forms of the loops, where the processor has AVX.
+    const bool withAvx[] = {false, true};
+    for (bool avx : withAvx)
+    {
+        if (avx && !instructionSets::avxSupported())
+            continue;
+        instructionSets::allowAvx(avx);
+        for (const FingerprintCase& testCase : fingerprintCases)
+        {
+            const std::uint64_t hash = testCase.run(testCase.rate);
+            EXPECT_EQ(hash, testCase.expected) << testCase.stage << " at " << testCase.rate << " Hz"
+                                               << (avx ? " with AVX" : "") << ": 0x" << std::hex << hash;
+        }
+    }
+    instructionSets::allowAvx(true);
 }
