@@ -90,19 +90,47 @@ void CrossoverFilterBank::clear()
         section.s1 = section.s2 = Float4::zero();
 }
 
+namespace
+{
+// CrossoverSection::process with the section kinds' fixed coefficients taken
+// into account; the products and sums that remain are the same. A crossover
+// section's a0 and a2 are the same value, so one product serves both.
+ORVO_ALWAYS_INLINE Float4 throughCrossoverSection(CrossoverSection& section, const Float4& x)
+{
+    const Float4 feedForward = section.a0 * x;
+    const Float4 y = feedForward + section.s1;
+    section.s1 = section.a1 * x - section.b1 * y + section.s2;
+    section.s2 = feedForward - section.b2 * y;
+    return y;
+}
+
+// An all-pass section's a2 is 1, and 1 × x is x.
+ORVO_ALWAYS_INLINE Float4 throughAllPassSection(CrossoverSection& section, const Float4& x)
+{
+    const Float4 y = section.a0 * x + section.s1;
+    section.s1 = section.a1 * x - section.b1 * y + section.s2;
+    section.s2 = x - section.b2 * y;
+    return y;
+}
+} // namespace
+
 template <int bankCount>
-void CrossoverFilterBank::processBanks(CrossoverFilterBank* const banks[bankCount], const float* x,
-                                       Float4* const bands[bankCount])
+ORVO_ALWAYS_INLINE void CrossoverFilterBank::processBanks(CrossoverFilterBank* const banks[bankCount],
+                                                          const float* x, Float4* const bands[bankCount])
 {
     // Each step runs on every bank before the next step starts; the loops over
     // the banks unroll, which interleaves their independent filter chains.
     auto throughPair = [](CrossoverFilterBank& bank, int pair, const Float4& input)
-    { return bank.crossover[2 * pair + 1].process(bank.crossover[2 * pair].process(input)); };
+    {
+        return throughCrossoverSection(bank.crossover[2 * pair + 1],
+                                       throughCrossoverSection(bank.crossover[2 * pair], input));
+    };
 
     Float4 outer[bankCount];
     for (int b = 0; b < bankCount; ++b)
     {
-        const Float4 split = banks[b]->allPass[0].process(throughPair(*banks[b], 0, Float4::broadcast(x[b])));
+        const Float4 split =
+            throughAllPassSection(banks[b]->allPass[0], throughPair(*banks[b], 0, Float4::broadcast(x[b])));
         outer[b] = throughPair(*banks[b], 1, Float4::duplicateLow(split));
     }
 
@@ -110,8 +138,10 @@ void CrossoverFilterBank::processBanks(CrossoverFilterBank* const banks[bankCoun
     Float4 upper[bankCount];
     for (int b = 0; b < bankCount; ++b)
     {
-        lower[b] = banks[b]->allPass[1].process(throughPair(*banks[b], 2, Float4::duplicateLow(outer[b])));
-        upper[b] = banks[b]->allPass[2].process(throughPair(*banks[b], 3, Float4::duplicateHigh(outer[b])));
+        lower[b] = throughAllPassSection(banks[b]->allPass[1],
+                                         throughPair(*banks[b], 2, Float4::duplicateLow(outer[b])));
+        upper[b] = throughAllPassSection(banks[b]->allPass[2],
+                                         throughPair(*banks[b], 3, Float4::duplicateHigh(outer[b])));
     }
 
     for (int b = 0; b < bankCount; ++b)
@@ -132,6 +162,22 @@ void CrossoverFilterBank::process(float x, Float4 bands[4])
 
 void CrossoverFilterBank::processStereo(CrossoverFilterBank& left, CrossoverFilterBank& right, float xLeft,
                                         float xRight, Float4 bandsLeft[4], Float4 bandsRight[4])
+{
+#if ORVO_AVX_DISPATCH
+    if (instructionSets::avxEnabled())
+    {
+        processStereoAvx(left, right, xLeft, xRight, bandsLeft, bandsRight);
+        return;
+    }
+#endif
+    CrossoverFilterBank* const banks[2] = {&left, &right};
+    const float inputs[2] = {xLeft, xRight};
+    Float4* const outputs[2] = {bandsLeft, bandsRight};
+    processBanks<2>(banks, inputs, outputs);
+}
+
+void CrossoverFilterBank::processStereoAvx(CrossoverFilterBank& left, CrossoverFilterBank& right, float xLeft,
+                                           float xRight, Float4 bandsLeft[4], Float4 bandsRight[4])
 {
     CrossoverFilterBank* const banks[2] = {&left, &right};
     const float inputs[2] = {xLeft, xRight};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Float4.h"
+#include "engine/InstructionSets.h"
 
 /** The 15 split frequencies of the bank, in Hz, ascending. */
 extern const float crossoverSplitFrequencies[15];
@@ -71,6 +72,9 @@ private:
     template <int bankCount>
     static void processBanks(CrossoverFilterBank* const banks[bankCount], const float* x,
                              Float4* const bands[bankCount]);
+    ORVO_TARGET_AVX static void processStereoAvx(CrossoverFilterBank& left, CrossoverFilterBank& right,
+                                                 float xLeft, float xRight, Float4 bandsLeft[4],
+                                                 Float4 bandsRight[4]);
 
     float rate = 0.0f;
     CrossoverSection crossover[crossoverSectionCount];

@@ -54,7 +54,7 @@ void FatnessProcessor::updateIncrement(float slow, float fast)
     increment = lfoLength * Float4::make(slow, fast, slow, fast) / rate;
 }
 
-Float4 FatnessProcessor::readLfo(const Float4& offset) const
+ORVO_ALWAYS_INLINE Float4 FatnessProcessor::readLfo(const Float4& offset) const
 {
     Float4 x = lfoLength * offset + phase;
     Float4::wrapAtPeriod(x, lfoLength);
@@ -67,7 +67,7 @@ Float4 FatnessProcessor::readLfo(const Float4& offset) const
     return (Float4::one() - f) * Float4::gather(lfoTable, i) + f * Float4::gather(lfoTable, j);
 }
 
-void FatnessProcessor::modulateDelays(Float4* leftDelays, Float4* rightDelays, int count)
+ORVO_ALWAYS_INLINE void FatnessProcessor::modulateDelays(Float4* leftDelays, Float4* rightDelays, int count)
 {
     const Float4 voiceOffsetsA = Float4::make(0.0f, 0.0f, 1.0f / 3.0f, 1.0f / 3.0f);
     const Float4 voiceOffsetsB = Float4::broadcast(2.0f / 3.0f);
@@ -98,8 +98,8 @@ void FatnessProcessor::modulateDelays(Float4* leftDelays, Float4* rightDelays, i
     }
 }
 
-void FatnessProcessor::runVoices(Float4* samples, const Float4* leftDelays, const Float4* rightDelays,
-                                 int count)
+ORVO_ALWAYS_INLINE void FatnessProcessor::runVoices(Float4* samples, const Float4* leftDelays,
+                                                    const Float4* rightDelays, int count)
 {
     const Float4 voiceLanes = Float4::make(1.0f, 1.0f, 1.0f, 0.0f);
     const Float4 leftAndRightLanes = Float4::make(1.0f, 1.0f, 0.0f, 0.0f);
@@ -131,6 +131,23 @@ void FatnessProcessor::process(Float4* samples, int count)
     if (lfoTable == nullptr || !leftLine.hasStorage() || !rightLine.hasStorage())
         return;
 
+#if ORVO_AVX_DISPATCH
+    if (instructionSets::avxEnabled())
+    {
+        processStretchesAvx(samples, count);
+        return;
+    }
+#endif
+    processStretches(samples, count);
+}
+
+void FatnessProcessor::processStretchesAvx(Float4* samples, int count)
+{
+    processStretches(samples, count);
+}
+
+ORVO_ALWAYS_INLINE void FatnessProcessor::processStretches(Float4* samples, int count)
+{
     // The LFO and the delay lines run as two passes over short stretches: each
     // pass alone has short dependency chains, so the processor can overlap
     // consecutive samples. The controls step in the same order per sample.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FractionalDelayLine.h"
+#include "engine/InstructionSets.h"
 #include "engine/SmoothedFloat4.h"
 
 /**
@@ -41,11 +42,14 @@ public:
     const FractionalDelayLine& getRightLine() const { return rightLine; }
 
 private:
-    Float4 readLfo(const Float4& offset) const;
+    ORVO_ALWAYS_INLINE void processStretches(Float4* samples, int count);
+    ORVO_TARGET_AVX void processStretchesAvx(Float4* samples, int count);
+    ORVO_ALWAYS_INLINE Float4 readLfo(const Float4& offset) const;
     /** Steps the LFO and the rate, depth and ratio controls; the voices' delays per sample. */
-    void modulateDelays(Float4* leftDelays, Float4* rightDelays, int count);
+    ORVO_ALWAYS_INLINE void modulateDelays(Float4* leftDelays, Float4* rightDelays, int count);
     /** Steps the lines and the mix and gain controls. */
-    void runVoices(Float4* samples, const Float4* leftDelays, const Float4* rightDelays, int count);
+    ORVO_ALWAYS_INLINE void runVoices(Float4* samples, const Float4* leftDelays, const Float4* rightDelays,
+                                      int count);
     void updateIncrement(float slow, float fast);
 
     Float4 rate = Float4::broadcast(44100.0f);

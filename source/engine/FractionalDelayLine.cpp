@@ -9,7 +9,7 @@ FractionalDelayLine::FractionalDelayLine(float minimum)
 
 FractionalDelayLine::~FractionalDelayLine()
 {
-    freeAligned(storage);
+    freeAligned(block);
 }
 
 void FractionalDelayLine::resize(int count)
@@ -20,8 +20,9 @@ void FractionalDelayLine::resize(int count)
         return;
     }
 
-    freeAligned(storage);
-    storage = count > 0 ? allocateFloat4Array(static_cast<std::size_t>(count)) : nullptr;
+    freeAligned(block);
+    block = count > 0 ? allocateFloat4Array(static_cast<std::size_t>(count) + 1) : nullptr;
+    storage = block != nullptr ? block + 1 : nullptr;
     capacity = storage != nullptr ? count : 0;
     maximumDelay = Float4::broadcast(static_cast<float>(capacity - 1));
     if (storage != nullptr)
@@ -37,7 +38,7 @@ void FractionalDelayLine::clear()
     if (storage == nullptr)
         return;
 
-    for (int i = 0; i < capacity; ++i)
-        storage[i] = Float4::zero();
+    for (int i = 0; i <= capacity; ++i)
+        block[i] = Float4::zero();
     setDelay(delay);
 }

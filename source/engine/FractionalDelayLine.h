@@ -6,7 +6,8 @@
     Circular buffer of Float4 slots: four independent delay lines that share one
     write position, each lane with its own fractional, linearly interpolated
     read delay. Per sample the owner calls setDelay (where the delay moves),
-    read and write, all with the same input.
+    read and write, in this order and all with the same input: read takes both
+    neighbours as they are before the write.
 */
 class FractionalDelayLine
 {
@@ -37,6 +38,11 @@ public:
     const Float4& getDelay() const { return delay; }
 
 private:
+    // One slot more than capacity is allocated: block[0] mirrors the last slot,
+    // and storage points at block[1]. The slot before any read position is then
+    // storage[readSlot - 1] without a wrap, so that read takes both neighbours
+    // with the same offsets.
+    Float4* block = nullptr;
     Float4* storage = nullptr;
     int capacity = 0;
     // Memory safety only: no owner asks for more than capacity − 1 samples.
@@ -45,7 +51,6 @@ private:
     // Read position per lane, kept as the float offset of the lane in storage
     // (4 × slot + lane) so that reads address the slot directly.
     alignas(16) int readOffset[4] = {0, 1, 2, 3};
-    Float4 olderSample = Float4::zero();
     Float4 delay = Float4::zero();
     Float4 fraction = Float4::zero();
     Float4 fractionComplement = Float4::one();
@@ -58,36 +63,22 @@ inline void FractionalDelayLine::setDelay(const Float4& newDelay)
 
     // Slot positions are whole numbers far below 2^24, so integer arithmetic
     // gives exactly the positions that float arithmetic would.
-    const auto* slots = reinterpret_cast<const float*>(storage);
 #if ORVO_FLOAT4_SSE2
     const __m128i wholeSamples = _mm_cvttps_epi32(delay.v);
-    const __m128i wrapAmount = _mm_set1_epi32(capacity);
-
     __m128i readSlot = _mm_sub_epi32(_mm_set1_epi32(writePosition), wholeSamples);
-    readSlot =
-        _mm_add_epi32(readSlot, _mm_and_si128(_mm_cmplt_epi32(readSlot, _mm_setzero_si128()), wrapAmount));
-    __m128i olderSlot = _mm_sub_epi32(readSlot, _mm_set1_epi32(1));
-    olderSlot =
-        _mm_add_epi32(olderSlot, _mm_and_si128(_mm_cmplt_epi32(olderSlot, _mm_setzero_si128()), wrapAmount));
-
+    readSlot = _mm_add_epi32(
+        readSlot, _mm_and_si128(_mm_cmplt_epi32(readSlot, _mm_setzero_si128()), _mm_set1_epi32(capacity)));
     _mm_store_si128(reinterpret_cast<__m128i*>(readOffset), float4_detail::laneOffsets(readSlot));
-    olderSample = Float4{float4_detail::loadLanes(slots, float4_detail::laneOffsets(olderSlot))};
     fraction = delay - Float4{_mm_cvtepi32_ps(wholeSamples)};
 #else
     const Float4 wholeSamples = Float4::truncate(delay);
-    float older[4];
     for (int k = 0; k < 4; ++k)
     {
         int readSlot = writePosition - static_cast<int>(wholeSamples.v[k]);
         if (readSlot < 0)
             readSlot += capacity;
-        int olderSlot = readSlot - 1;
-        if (olderSlot < 0)
-            olderSlot += capacity;
         readOffset[k] = 4 * readSlot + k;
-        older[k] = slots[4 * olderSlot + k];
     }
-    olderSample = Float4::make(older[0], older[1], older[2], older[3]);
     fraction = delay - wholeSamples;
 #endif
     fractionComplement = Float4::one() - fraction;
@@ -95,17 +86,23 @@ inline void FractionalDelayLine::setDelay(const Float4& newDelay)
 
 inline Float4 FractionalDelayLine::read(const Float4& input) const
 {
-    const auto* slots = reinterpret_cast<const float*>(storage);
-    Float4 newer =
-        Float4::make(slots[readOffset[0]], slots[readOffset[1]], slots[readOffset[2]], slots[readOffset[3]]);
+    const auto* newerSlots = reinterpret_cast<const float*>(storage);
+    const auto* olderSlots = reinterpret_cast<const float*>(storage - 1);
+    const Float4 older = Float4::make(olderSlots[readOffset[0]], olderSlots[readOffset[1]],
+                                      olderSlots[readOffset[2]], olderSlots[readOffset[3]]);
+    Float4 newer = Float4::make(newerSlots[readOffset[0]], newerSlots[readOffset[1]],
+                                newerSlots[readOffset[2]], newerSlots[readOffset[3]]);
     // Below one sample the newer neighbour is the sample about to be written.
     Float4::selectIfLess(newer, delay, Float4::one(), input);
-    return fraction * olderSample + fractionComplement * newer;
+    return fraction * older + fractionComplement * newer;
 }
 
 inline void FractionalDelayLine::write(const Float4& input)
 {
     storage[writePosition] = input;
     if (++writePosition == capacity)
+    {
+        block[0] = input;
         writePosition = 0;
+    }
 }

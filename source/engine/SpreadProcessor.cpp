@@ -48,7 +48,7 @@ void SpreadProcessor::reset()
 
 namespace
 {
-Float4 delayInSamples(const Float4& control, const Float4& rate)
+ORVO_ALWAYS_INLINE Float4 delayInSamples(const Float4& control, const Float4& rate)
 {
     const Float4 fourthPower = control * control * control * control;
     return Float4::max(Float4::one(), fourthPower * longestDelaySeconds * rate);
@@ -61,6 +61,23 @@ void SpreadProcessor::processSample(Float4& sample)
     if (!linesAllocated)
         return;
 
+#if ORVO_AVX_DISPATCH
+    if (instructionSets::avxEnabled())
+    {
+        spreadSampleAvx(sample);
+        return;
+    }
+#endif
+    spreadSample(sample);
+}
+
+void SpreadProcessor::spreadSampleAvx(Float4& sample)
+{
+    spreadSample(sample);
+}
+
+ORVO_ALWAYS_INLINE void SpreadProcessor::spreadSample(Float4& sample)
+{
     const Float4 rateVector = Float4::broadcast(rate);
     for (BandQuad& quad : quads)
     {

@@ -3,6 +3,7 @@
 #include "engine/CrossoverFilterBank.h"
 #include "engine/Float4Ramp.h"
 #include "engine/FractionalDelayLine.h"
+#include "engine/InstructionSets.h"
 #include "engine/SpreadTypeTable.h"
 
 /**
@@ -54,6 +55,9 @@ public:
     int getDelayRampLength() const { return delayRampLength; }
 
 private:
+    ORVO_ALWAYS_INLINE void spreadSample(Float4& sample);
+    ORVO_TARGET_AVX void spreadSampleAvx(Float4& sample);
+
     float rate = 0.0f;
     int delayRampLength = 256;
     BandQuad quads[quadCount];
