@@ -27,11 +27,7 @@ public:
         preDelay.resize(static_cast<int>(std::ceil(2.1f * rate)));
         preDelay.setDelay(Float4::broadcast(0.2f * rate), false);
 
-        fatness.slowRate.setTargetValue(0.1f);
-        fatness.fastRate.setTargetValue(1.0f);
-        fatness.depth.setTargetValue(0.22f);
-        fatness.rightDelayRatio.setTargetValue(1.0f);
-        fatness.outputGain.setTargetValue(1.0f);
+        fatness.setPlugInControlTargets();
         fatness.prepare(rate);
 
         spread.prepare(rate);

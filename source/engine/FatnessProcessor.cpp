@@ -38,6 +38,15 @@ FatnessProcessor::~FatnessProcessor()
     freeAligned(lfoTable);
 }
 
+void FatnessProcessor::setPlugInControlTargets()
+{
+    slowRate.setTargetValue(0.1f);
+    fastRate.setTargetValue(1.0f);
+    depth.setTargetValue(0.22f);
+    rightDelayRatio.setTargetValue(1.0f);
+    outputGain.setTargetValue(1.0f);
+}
+
 void FatnessProcessor::prepare(float sampleRate)
 {
     leftLine.clear();

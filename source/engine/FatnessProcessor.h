@@ -24,6 +24,13 @@ public:
     /** Clears the lines and snaps every control to its target; the LFO keeps its phase. */
     void prepare(float sampleRate);
 
+    /**
+        Targets of the controls the plug-in runs Fatness with: LFOs at 0.1 and 1 Hz,
+        depth 0.22, the right line twice as long as the left, unity output. Only the mix
+        follows a parameter.
+    */
+    void setPlugInControlTargets();
+
     /** In place; one Float4 per sample, left in lane 0 and right in lane 1. */
     void process(Float4* samples, int count);
 

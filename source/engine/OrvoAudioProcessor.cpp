@@ -128,11 +128,7 @@ void OrvoAudioProcessor::prepareToPlay(double sampleRate, int maximumExpectedSam
                              juce::IIRCoefficients::makeHighPass(
                                  internalSampleRate, lowCutRamp.getTargetValue(), cutFilterQAtPreparation));
 
-    fatness.slowRate.setTargetValue(0.1f);
-    fatness.fastRate.setTargetValue(1.0f);
-    fatness.depth.setTargetValue(0.22f);
-    fatness.rightDelayRatio.setTargetValue(1.0f);
-    fatness.outputGain.setTargetValue(1.0f);
+    fatness.setPlugInControlTargets();
     fatness.prepare(rate);
 
     spread.prepare(rate);

@@ -107,11 +107,7 @@ std::uint64_t monoBankFingerprint(float rate)
 std::uint64_t fatnessFingerprint(float rate)
 {
     FatnessProcessor fatness;
-    fatness.slowRate.setTargetValue(0.1f);
-    fatness.fastRate.setTargetValue(1.0f);
-    fatness.depth.setTargetValue(0.22f);
-    fatness.rightDelayRatio.setTargetValue(1.0f);
-    fatness.outputGain.setTargetValue(1.0f);
+    fatness.setPlugInControlTargets();
     fatness.prepare(rate);
     TestSignal signal;
     BitHash hash;

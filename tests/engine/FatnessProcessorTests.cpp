@@ -15,11 +15,7 @@ class FatnessTest : public ::testing::Test
 protected:
     void prepareAt(float rate)
     {
-        fatness.slowRate.setTargetValue(0.1f);
-        fatness.fastRate.setTargetValue(1.0f);
-        fatness.depth.setTargetValue(0.22f);
-        fatness.rightDelayRatio.setTargetValue(1.0f);
-        fatness.outputGain.setTargetValue(1.0f);
+        fatness.setPlugInControlTargets();
         fatness.prepare(rate);
     }
 
