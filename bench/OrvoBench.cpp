@@ -3,6 +3,7 @@
 #include "ProcessorBench.h"
 
 #include "engine/Float4.h"
+#include "engine/InstructionSets.h"
 
 #include <juce_events/juce_events.h>
 
@@ -13,8 +14,9 @@ int main()
     // The processor is a change broadcaster and needs JUCE's message manager.
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
 
-    std::printf("Orvo DSP bench at 48000 Hz, blocks of 512; vector maths: %s\n",
-                ORVO_FLOAT4_SSE2 ? "SSE2" : "plain four-float (no SIMD)");
+    std::printf("Orvo DSP bench at 48000 Hz, blocks of 512; vector maths: %s%s\n",
+                ORVO_FLOAT4_SSE2 ? "SSE2" : "plain four-float (no SIMD)",
+                instructionSets::avxEnabled() ? ", hot loops in AVX encoding" : "");
 
     const OwnChainFigures own = measureOwnChain();
     std::printf("ns per stereo sample:\n");
