@@ -83,7 +83,13 @@ TEST(BHSwitchButton, WithoutBothImagesDrawsItsVectorFace)
     button.setBounds(0, 0, 40, 20);
     button.onImage = solidImage(40, 20, onColour);
 
-    const auto image = renderComponent(button);
+    // The face writes in the graphics' current font.
+    juce::Image image(juce::Image::ARGB, 40, 20, true);
+    {
+        juce::Graphics g(image);
+        g.setFont(captionFontForTests().withHeight(14));
+        button.paint(g);
+    }
 
     EXPECT_TRUE(colourIs(image, 2, 10, juce::Colour(0xa0222222), 3));
     EXPECT_EQ(countColour(image, onColour), 0);
