@@ -185,6 +185,19 @@ int countColour(const juce::Image& image, juce::Colour colour, int tolerance)
     return count;
 }
 
+juce::Colour strongestPixelNear(const juce::Image& image, int x, int y, int radius)
+{
+    juce::Colour strongest;
+
+    for (int py = y - radius; py <= y + radius; ++py)
+        for (int px = x - radius; px <= x + radius; ++px)
+            if (image.getBounds().contains(px, py) &&
+                image.getPixelAt(px, py).getAlpha() > strongest.getAlpha())
+                strongest = image.getPixelAt(px, py);
+
+    return strongest;
+}
+
 juce::Font captionFontForTests()
 {
     static const juce::MemoryBlock bytes = []

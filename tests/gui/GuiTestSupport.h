@@ -127,6 +127,9 @@ juce::Rectangle<int> boundsOfColour(const juce::Image& image, juce::Colour colou
 // The number of pixels matching `colour`.
 int countColour(const juce::Image& image, juce::Colour colour, int tolerance = 2);
 
+// The most opaque pixel within `radius` pixels of (x, y), for thin anti-aliased strokes.
+juce::Colour strongestPixelNear(const juce::Image& image, int x, int y, int radius = 1);
+
 // The caption font the product ships, read from the source tree.
 juce::Font captionFontForTests();
 
