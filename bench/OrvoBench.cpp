@@ -1,4 +1,5 @@
 #include "ConvolutionBench.h"
+#include "EditorBench.h"
 #include "OwnChainBench.h"
 #include "ProcessorBench.h"
 
@@ -9,10 +10,17 @@
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
     // The processor is a change broadcaster and needs JUCE's message manager.
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+
+    // "--editor": the editor's figures alone, which take seconds rather than minutes.
+    if (argc > 1 && juce::String(argv[1]) == "--editor")
+    {
+        printEditorFigures();
+        return 0;
+    }
 
     std::printf("Orvo DSP bench at 48000 Hz, blocks of 512; vector maths: %s%s\n",
                 ORVO_FLOAT4_SSE2 ? "SSE2" : "plain four-float (no SIMD)",
@@ -39,5 +47,6 @@ int main()
 
     std::printf("\n");
     printProcessorFigures();
+    printEditorFigures();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "SnapshotOptions.h"
 
 #include "engine/OrvoAudioProcessor.h"
+#include "gui/OrvoNotePopup.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,6 +27,8 @@ public:
         folder.getFile().createDirectory();
         setenv("XDG_DATA_HOME", folder.getFile().getFullPathName().toRawUTF8(), 1);
     }
+
+    ~PrivateDataTree() { folder.getFile().deleteRecursively(); }
 
 private:
     juce::TemporaryFile folder;
@@ -56,6 +59,22 @@ bool setParameters(juce::AudioProcessor& processor, const juce::StringPairArray&
     return true;
 }
 
+// Opens the note picker as a click on its opener does; the opener is the editor's only note button.
+bool openNotePicker(juce::Component& editor)
+{
+    for (auto* child : editor.getChildren())
+    {
+        if (auto* opener = dynamic_cast<OrvoNotePopup::Button*>(child); opener != nullptr && opener->onClick)
+        {
+            opener->onClick(opener->id);
+            return true;
+        }
+    }
+
+    std::cerr << "the editor has no note picker\n";
+    return false;
+}
+
 bool writePng(const juce::Image& image, const juce::File& file)
 {
     file.deleteFile();
@@ -82,6 +101,10 @@ int run(const SnapshotOptions& options)
 
     std::unique_ptr<juce::AudioProcessorEditor> editor(processor.createEditorIfNeeded());
     auto* timer = dynamic_cast<juce::Timer*>(editor.get());
+
+    // Opened before the ticks, which bring its note row up to date as they do in a window.
+    if (options.openNotePicker && !openNotePicker(*editor))
+        return 1;
 
     for (int tick = 0; timer != nullptr && tick < options.ticks; ++tick)
     {

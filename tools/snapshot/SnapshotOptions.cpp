@@ -3,6 +3,7 @@
 const char* const snapshotUsage =
     "usage: orvo_snapshot [--out PREFIX] [--appdata TREE | --no-assets] [--mono]\n"
     "                     [--set IDENTIFIER=VALUE ...] [--meters L,R,IN,DUCKER] [--ticks N]\n"
+    "                     [--note-picker]\n"
     "Writes PREFIX.png (1x) and PREFIX@2x.png (2x) of the plug-in's editor.\n"
     "  --appdata TREE  the data tree to read (its appdata/Assets.bha); default: the build's\n"
     "  --no-assets     an empty data tree: the editor draws without images and font\n"
@@ -10,7 +11,8 @@ const char* const snapshotUsage =
     "  --set           a parameter's normalised value (0 to 1) by identifier, e.g. Room=0.3333\n"
     "  --meters        linear peaks of the left and right output and the input, and the\n"
     "                  ducker's gain, as the audio thread would leave them\n"
-    "  --ticks         editor timer ticks to run before drawing (default 2)\n";
+    "  --ticks         editor timer ticks to run before drawing (default 2)\n"
+    "  --note-picker   open the note picker, as a click on its opener does\n";
 
 std::optional<SnapshotOptions> parseSnapshotOptions(const juce::StringArray& arguments, juce::String& error)
 {
@@ -28,6 +30,10 @@ std::optional<SnapshotOptions> parseSnapshotOptions(const juce::StringArray& arg
         else if (argument == "--no-assets")
         {
             options.withAssets = false;
+        }
+        else if (argument == "--note-picker")
+        {
+            options.openNotePicker = true;
         }
         else if (!hasValue)
         {

@@ -14,6 +14,7 @@ struct SnapshotOptions
     juce::StringPairArray parameterValues;    // parameter identifier -> normalised value
     std::optional<juce::Array<float>> meters; // output left, output right, input, ducker gain
     int ticks = 2;                            // editor timer ticks before the picture
+    bool openNotePicker = false;              // the note picker open over the editor
 };
 
 // Reads the command line; on a mistake returns nothing and sets `error`.
