@@ -1,5 +1,7 @@
 #include "EditorBench.h"
 
+#include "ProcessStatistics.h"
+
 #include "engine/OrvoAudioProcessor.h"
 #include "gui/OrvoAudioProcessorEditor.h"
 
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,11 +131,16 @@ void feedMeters(OrvoAudioProcessor& processor, int tick)
     processor.duckerGain = wobble(0.07f);
 }
 
+// A goal of 0: a figure for information, with no goal of its own.
 void printFigure(const char* what, const Timings& timings, double goal)
 {
     const auto median = timings.median();
-    std::printf("  %-44s %8.3f ms median, %8.3f ms fastest (goal < %.1f ms: %s)\n", what, median,
-                timings.fastest(), goal, median < goal ? "met" : "missed");
+    std::printf("  %-46s %8.3f ms median, %8.3f ms fastest", what, median, timings.fastest());
+
+    if (goal > 0.0)
+        std::printf(" (goal < %.1f ms: %s)", goal, median < goal ? "met" : "missed");
+
+    std::printf("\n");
 }
 } // namespace
 
@@ -142,7 +150,17 @@ void printEditorFigures()
     std::printf("\nThe editor (%s, one core, the processor built once):\n",
                 dataHome.hasArchive() ? "the build's asset archive" : "NO asset archive");
 
+    const auto threadsBefore = ProcessStatistics::threadIds();
     OrvoAudioProcessor processor;
+    processor.setRateAndBufferSizeDetails(48000.0, 512);
+    processor.prepareToPlay(48000.0, 512);
+
+    // The editor is timed alone: the processor's response loaders must be done with their work.
+    std::set<int> loaders;
+    for (int id : ProcessStatistics::threadIds())
+        if (threadsBefore.count(id) == 0)
+            loaders.insert(id);
+    ProcessStatistics::waitUntilThreadsAreIdle(loaders);
     // All three meters move: the ducker meter too.
     processor.getParameters()[ParameterIndex::duckerOn]->setValueNotifyingHost(1.0f);
 
@@ -170,6 +188,18 @@ void printEditorFigures()
     }
 
     juce::Image picture(juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true);
+
+    // The first paint after a layout also resamples the background to display size, once.
+    Timings firstRepaint;
+    for (int run = 0; run < 30; ++run)
+    {
+        editor.resized();
+        const auto start = Clock::now();
+        juce::Graphics g(picture);
+        editor.paintEntireComponent(g, true);
+        firstRepaint.add(millisecondsSince(start));
+    }
+
     Timings fullRepaint;
 
     for (int run = 0; run < 200; ++run)
@@ -181,6 +211,7 @@ void printEditorFigures()
     }
 
     printFigure("full repaint at 1x (895 x 335)", fullRepaint, 4.0);
+    printFigure("first full repaint after a layout (resamples)", firstRepaint, 0.0);
 
     // A tick as a window lives it: the timer callback, then painting what it invalidated, clipped to
     // that region as the peer clips its paint.

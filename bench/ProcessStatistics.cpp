@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -36,5 +37,26 @@ std::int64_t cpuNanosecondsOfThreads(const std::set<int>& ids)
             total += onCpu;
     }
     return total;
+}
+
+std::chrono::steady_clock::time_point waitUntilThreadsAreIdle(const std::set<int>& ids)
+{
+    // A busy thread keeps a core busy; an idle JUCE loader only wakes every 10 ms to look at its queue.
+    constexpr auto window = std::chrono::milliseconds(20);
+    constexpr std::int64_t idleNanosecondsPerWindow = 5'000'000;
+    auto windowStart = std::chrono::steady_clock::now();
+    auto used = cpuNanosecondsOfThreads(ids);
+
+    for (;;)
+    {
+        std::this_thread::sleep_for(window);
+        const auto nowUsed = cpuNanosecondsOfThreads(ids);
+
+        if (nowUsed - used < idleNanosecondsPerWindow)
+            return windowStart;
+
+        used = nowUsed;
+        windowStart = std::chrono::steady_clock::now();
+    }
 }
 } // namespace ProcessStatistics

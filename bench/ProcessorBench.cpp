@@ -152,23 +152,12 @@ void printCostTable()
         }
 }
 
-// The loader threads are done once they stop using the CPU: a loading thread keeps a core
-// busy, an idle one only wakes every 10 ms to look at its queue.
+// The loader threads are done once they stop using the CPU.
 double secondsUntilThreadsAreIdle(const std::set<int>& loaders, Clock::time_point constructionStart)
 {
-    constexpr auto window = std::chrono::milliseconds(20);
-    constexpr std::int64_t idleNanosecondsPerWindow = 5'000'000;
-    auto windowStart = Clock::now();
-    auto used = ProcessStatistics::cpuNanosecondsOfThreads(loaders);
-    for (;;)
-    {
-        std::this_thread::sleep_for(window);
-        const auto nowUsed = ProcessStatistics::cpuNanosecondsOfThreads(loaders);
-        if (nowUsed - used < idleNanosecondsPerWindow)
-            return std::chrono::duration<double>(windowStart - constructionStart).count();
-        used = nowUsed;
-        windowStart = Clock::now();
-    }
+    return std::chrono::duration<double>(ProcessStatistics::waitUntilThreadsAreIdle(loaders) -
+                                         constructionStart)
+        .count();
 }
 
 void printInstanceFigures()

@@ -12,6 +12,7 @@ BHBackground::~BHBackground() = default;
 void BHBackground::render(juce::Component& owner, float width, float height)
 {
     renderedImage = {};
+    halfSizeImage = {};
     dynamicImage.reset();
     dynamicImage =
         std::make_unique<BHDynamicImage>(static_cast<int>(2.0f * width), static_cast<int>(2.0f * height));
@@ -64,5 +65,26 @@ void BHBackground::drawRenderedImage(juce::Graphics& g, juce::Rectangle<float> a
     if (!renderedImage.isValid())
         return;
 
-    g.drawImage(renderedImage, area, juce::RectanglePlacement::stretchToFit);
+    const auto pixelArea = area.toNearestInt();
+    const bool wholePixels = pixelArea.toFloat() == area;
+    const bool halfSize = pixelArea.getWidth() * 2 == renderedImage.getWidth() &&
+                          pixelArea.getHeight() * 2 == renderedImage.getHeight();
+
+    if (!wholePixels || !halfSize || g.getInternalContext().getPhysicalPixelScaleFactor() != 1.0f)
+    {
+        g.drawImage(renderedImage, area, juce::RectanglePlacement::stretchToFit);
+        return;
+    }
+
+    // Resampling the double-resolution image is most of a paint's cost; this does it once.
+    if (!halfSizeImage.isValid())
+    {
+        halfSizeImage =
+            juce::Image(juce::Image::ARGB, renderedImage.getWidth() / 2, renderedImage.getHeight() / 2, true);
+        juce::Graphics half(halfSizeImage);
+        half.drawImage(renderedImage, halfSizeImage.getBounds().toFloat(),
+                       juce::RectanglePlacement::stretchToFit);
+    }
+
+    g.drawImageAt(halfSizeImage, pixelArea.getX(), pixelArea.getY());
 }

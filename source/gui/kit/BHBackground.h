@@ -39,7 +39,11 @@ public:
     /** The last render's image (twice the owner's size); null before the first render. */
     const juce::Image& getRenderedImage() const noexcept { return renderedImage; }
     /** Draws the rendered image stretched over `area`, which shows it at half its pixel size when
-        `area` is the owner's local bounds. Draws nothing before the first render. */
+        `area` is the owner's local bounds. Draws nothing before the first render.
+
+        On a display of one physical pixel per unit, over a whole-pixel area of exactly half the
+        image's size, every paint would resample the image in the same way: that case draws a copy
+        resampled once after each render instead. */
     void drawRenderedImage(juce::Graphics& g, juce::Rectangle<float> area) const;
 
     Delegate* delegate = nullptr;
@@ -49,6 +53,8 @@ public:
 private:
     std::unique_ptr<BHDynamicImage> dynamicImage;
     juce::Image renderedImage;
+    // The rendered image at half size; made at the first paint that can use it after a render.
+    mutable juce::Image halfSizeImage;
 
     JUCE_DECLARE_NON_COPYABLE(BHBackground)
 };

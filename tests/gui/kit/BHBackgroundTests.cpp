@@ -117,6 +117,59 @@ TEST(BHBackground, OwnerShowsTheRenderAtHalfItsPixelSize)
     EXPECT_NEAR(onScreen.getHeight(), inBackground.getHeight() / 2, 1.5f);
 }
 
+TEST(BHBackground, HalfSizePaintsShowWhatResamplingShowsAndFollowEachRender)
+{
+    // What a paint of `area` shows at a display scale, by the background and by plain resampling.
+    const auto paint =
+        [](const BHBackground& background, juce::Rectangle<float> area, float scale, bool plain)
+    {
+        juce::Image screen(juce::Image::ARGB, juce::roundToInt(120 * scale), juce::roundToInt(80 * scale),
+                           true);
+        juce::Graphics g(screen);
+        g.addTransform(juce::AffineTransform::scale(scale));
+
+        if (plain)
+            g.drawImage(background.getRenderedImage(), area, juce::RectanglePlacement::stretchToFit);
+        else
+            background.drawRenderedImage(g, area);
+
+        return screen;
+    };
+
+    // The resampling at the area's edges may differ by a step of rounding.
+    const auto samePixels = [](const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (!coloursMatch(a.getPixelAt(x, y), b.getPixelAt(x, y), 2))
+                    return ::testing::AssertionFailure() << "differs at (" << x << ", " << y << ")";
+        return ::testing::AssertionSuccess();
+    };
+
+    // One background rendered twice: the second render's paints must not show the first's copy.
+    CaptionScene scene(captionStyle(2), "Wg");
+
+    for (const auto fill : {juce::Colour(0xff7f7f7f), juce::Colour(0xff204060)})
+    {
+        scene.background.fillColour = fill;
+        scene.background.render(scene.owner, 100, 60);
+
+        // Twice, so that the second paint draws the copy the first one made.
+        for (int paintCount = 0; paintCount < 2; ++paintCount)
+        {
+            const auto shown = paint(scene.background, {10, 10, 100, 60}, 1.0f, false);
+            EXPECT_TRUE(samePixels(shown, paint(scene.background, {10, 10, 100, 60}, 1.0f, true)));
+            EXPECT_TRUE(colourIs(shown, 15, 15, fill, 0));
+        }
+
+        // A display of two physical pixels per unit, and an area of another size, get the full image.
+        EXPECT_TRUE(samePixels(paint(scene.background, {10, 10, 100, 60}, 2.0f, false),
+                               paint(scene.background, {10, 10, 100, 60}, 2.0f, true)));
+        EXPECT_TRUE(samePixels(paint(scene.background, {0, 0, 110, 70}, 1.0f, false),
+                               paint(scene.background, {0, 0, 110, 70}, 1.0f, true)));
+    }
+}
+
 TEST(BHBackgroundElement, CaptionBelowIsCentredUnderTheWidgetAndMovedByItsOffset)
 {
     CaptionScene scene(captionStyle(2, {0, -8}));
