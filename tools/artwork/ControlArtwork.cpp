@@ -212,7 +212,7 @@ void paintMicIcon(Canvas& canvas, float omniShare)
     // An omni pattern is a circle round the capsule; a cardioid, r = a (1 + cos), reaches 2a
     // ahead and a quarter of a behind, so it is drawn larger and centred on its own extent. Both
     // stay well inside the picture: the switch draws its position ticks just inside the icons.
-    const auto size = omniShare >= 1 ? box.getWidth() * 0.29f : box.getWidth() * 0.46f;
+    const auto size = omniShare >= 1 ? box.getWidth() * 0.31f : box.getWidth() * 0.5f;
     auto pattern = polarPattern({0, 0}, size, omniShare);
     const auto bounds = pattern.getBounds();
     const auto shift = box.getCentre() - bounds.getCentre();

@@ -435,7 +435,9 @@ void paintNoteOpenerSeat(Canvas& canvas)
 {
     // The opener paints its own green square; its shadow lies on the plate.
     const auto button = layout::noteOpener.withSizeKeepingCentre(24, 24);
-    canvas.softShape(roundedRectangle(button, 2), juce::Colours::black.withAlpha(0.55f), 2.0f, {0, 1.0f});
+    // Soft and short, since the opener is shown at half opacity while it is disabled.
+    canvas.softShape(roundedRectangle(button.reduced(1.0f), 2), juce::Colours::black.withAlpha(0.4f), 2.5f,
+                     {0, 1.2f});
 }
 } // namespace
 
