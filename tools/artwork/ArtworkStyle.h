@@ -36,6 +36,14 @@ inline const juce::Colour meterMiddle{0xfff1a86c};
 inline const juce::Colour meterHigh{0xffeb4c41};
 inline const juce::Colour valueTrack{0x40dba499};
 
+// Shading: the shadows and highlights that model every raised or recessed shape.
+inline const juce::Colour shadeDeep{0x8c000000};
+inline const juce::Colour shadeStrong{0x73000000};
+inline const juce::Colour shade{0x59000000};
+inline const juce::Colour shadeLight{0x33000000};
+inline const juce::Colour highlight{0x55ffffff};
+inline const juce::Colour highlightFaint{0x38ffffff};
+
 // The light ceramic of the header and the footer, on which the dark preset name and version
 // text are printed.
 inline const juce::Colour ceramicTop{0xfff0ece6};
@@ -48,6 +56,7 @@ inline const juce::Colour ceramicMark{0xffc4877a};     // the accent, deepened t
 inline const juce::Colour displayTop{0xffe6e1d9};      // preset-name window
 inline const juce::Colour displayBottom{0xfff7f5f1};
 inline const juce::Colour displayRim{0xffb4ab9f};
+inline const juce::Colour displayShadow{0x47000000};
 
 // The dark graphite plate the controls sit on.
 inline const juce::Colour plateTop{0xff2e2d2e};
@@ -65,12 +74,15 @@ inline const juce::Colour seatCollar{0xff141517};
 inline const juce::Colour seatLip{0x1cffffff};
 inline const juce::Colour scaleInk{0x80dba499}; // meter scale marks and figures
 inline const juce::Colour plateShadow{0x70000000};
+inline const juce::Colour plateFlank{0x38000000}; // darkening towards the plate's left and right ends
 
 // The knobs: one graphite body, a graphite or a champagne face.
 inline const juce::Colour skirtTop{0xff34363a};
 inline const juce::Colour skirtBottom{0xff1b1c1f};
 inline const juce::Colour skirtRidge{0x24ffffff};
 inline const juce::Colour skirtRim{0x30ffffff};
+inline const juce::Colour skirtGroove{0x59000000}; // between the ridges
+inline const juce::Colour faceStep{0x8c000000};    // the step down from the face to the body
 inline const juce::Colour greyFaceCentre{0xff4b4d53};
 inline const juce::Colour greyFaceEdge{0xff2f3135};
 inline const juce::Colour champagneFaceCentre{0xffefdcbf};
@@ -100,11 +112,16 @@ inline const juce::Colour arrowPressedDisc{0x1f4f5766};
 inline const juce::Colour arrowDisabledInk{0x404f5766};
 
 // The preset browser.
-inline const juce::Colour browserBody{0xff202020};   // grey 32
-inline const juce::Colour browserLine{0xff343434};   // grey 52
-inline const juce::Colour browserLabel{0xffbbbbbb};  // grey 187
-inline const juce::Colour browserHeader{0xff141414}; // the view paints its header with this
-inline const juce::Colour browserList{0xff2b2b2b};   // the view paints its list backgrounds with this
+inline const juce::Colour browserBody{0xff202020};        // grey 32
+inline const juce::Colour browserLine{0xff343434};        // grey 52
+inline const juce::Colour browserLabel{0xffbbbbbb};       // grey 187
+inline const juce::Colour browserHeader{0xff141414};      // the view paints its header with this
+inline const juce::Colour browserList{0xff2b2b2b};        // the view paints its list backgrounds with this
+inline const juce::Colour browserRowSelected{0xff555555}; // ...a selected row with this
+inline const juce::Colour browserVeil{0xaa000000};        // ...the overlays' veil with this
+inline const juce::Colour browserBox{0xff333333};         // ...the overlays' boxes with this
+inline const juce::Colour browserField{0xffeeeeee};       // ...the name field with this
+inline const juce::Colour browserFieldText{0xff3d3d3d};
 inline const juce::Colour buttonGreen{0xff4f8275};
 inline const juce::Colour buttonBlue{0xff4a6b8e};
 inline const juce::Colour buttonRed{0xffa54d47};
@@ -175,7 +192,6 @@ namespace faceplate
 // maker's name and the editor's version text.
 constexpr float headerHeight = 35;
 constexpr float footerTop = 323;
-constexpr float edgeMargin = 12; // the editor's own margin for the version text
 
 // Dividers between the sections of the plate: input | room | ducker, modulation and output |
 // meters. The vertical ones run the whole plate, the horizontal ones across the right block.

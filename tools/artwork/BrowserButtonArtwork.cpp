@@ -116,17 +116,17 @@ void paintFace(Canvas& canvas, const ArtworkFonts& fonts, const ButtonLook& look
     g.fillPath(plate);
 
     if (face == ButtonFace::pressed)
-        canvas.innerShadow(plate, juce::Colours::black.withAlpha(0.45f), 1.6f, {0, 1.0f});
+        canvas.innerShadow(plate, palette::shadeStrong, 1.6f, {0, 1.0f});
     else
     {
         g.saveState();
         g.reduceClipRegion(plate);
-        g.setColour(juce::Colours::white.withAlpha(0.22f));
+        g.setColour(palette::highlightFaint);
         g.strokePath(plate, stroke(1.0f), juce::AffineTransform::translation(0, 0.6f));
         g.restoreState();
     }
 
-    g.setColour(juce::Colours::black.withAlpha(0.35f));
+    g.setColour(palette::shade);
     g.strokePath(plate, stroke(0.6f));
 
     // Icon and label, centred together.
@@ -153,7 +153,7 @@ void paintFace(Canvas& canvas, const ArtworkFonts& fonts, const ButtonLook& look
 
     if (face != ButtonFace::disabled)
     {
-        g.setColour(juce::Colours::black.withAlpha(0.35f));
+        g.setColour(palette::shade);
         g.fillPath(icon, shadowOffset);
         g.saveState();
         g.addTransform(shadowOffset);

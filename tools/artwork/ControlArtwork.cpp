@@ -51,7 +51,7 @@ void paintLit(Canvas& canvas, const juce::Path& shape)
     g.setGradientFill(juce::ColourGradient::vertical(palette::accent.brighter(0.12f),
                                                      palette::accent.darker(0.12f), bounds));
     g.fillPath(shape);
-    g.setColour(juce::Colours::white.withAlpha(0.25f));
+    g.setColour(palette::highlightFaint);
     g.strokePath(shape, stroke(0.6f), juce::AffineTransform::translation(0, 0.15f));
 }
 
@@ -153,12 +153,12 @@ void paintToggle(Canvas& canvas, bool on)
     juce::Path thumb;
     thumb.addEllipse(thumbCentre.x - thumbRadius, thumbCentre.y - thumbRadius, thumbRadius * 2,
                      thumbRadius * 2);
-    canvas.softShape(thumb, juce::Colours::black.withAlpha(0.6f), 1.4f, {0, 0.8f});
+    canvas.softShape(thumb, palette::shadeDeep, 1.4f, {0, 0.8f});
     const auto thumbColour = on ? palette::controlThumbOn : palette::controlThumbOff;
     g.setGradientFill(juce::ColourGradient::vertical(thumbColour.brighter(0.15f), thumbColour.darker(0.2f),
                                                      thumb.getBounds()));
     g.fillPath(thumb);
-    g.setColour(juce::Colours::white.withAlpha(0.3f));
+    g.setColour(palette::highlight);
     g.strokePath(thumb, stroke(0.5f));
 }
 

@@ -11,9 +11,7 @@ namespace artwork
 {
 namespace
 {
-const juce::Colour captionColour{0xb3dba499};
-constexpr float captionFontHeight = 14;
-constexpr float captionKerning = 0.02f;
+constexpr float captionKerning = 0.02f; // the editor's caption font is set a little wide
 
 juce::Image imageOf(const RenderedArtwork& images, const std::string& path)
 {
@@ -45,7 +43,7 @@ void drawHalfSize(juce::Graphics& g, const juce::Image& image, juce::Point<float
     g.drawImage(image, size.withCentre(centre), juce::RectanglePlacement::stretchToFit);
 }
 
-juce::Font captionFont(const ArtworkFonts& fonts, float height = captionFontHeight)
+juce::Font captionFont(const ArtworkFonts& fonts, float height = layout::captionHeight)
 {
     return fonts.caption.withHeight(height).withExtraKerningFactor(captionKerning);
 }
@@ -57,7 +55,7 @@ void captionBelow(juce::Graphics& g, const ArtworkFonts& fonts, const juce::Stri
     const auto font = captionFont(fonts);
     const auto width = font.getStringWidthFloat(text);
     g.setFont(font);
-    g.setColour(captionColour);
+    g.setColour(palette::caption);
     g.drawText(text,
                juce::Rectangle<float>(widget.getCentreX() - width / 2, widget.getBottom() - rise, width,
                                       layout::captionBoxHeight),
@@ -71,7 +69,7 @@ void captionLeft(juce::Graphics& g, const ArtworkFonts& fonts, const juce::Strin
     const auto font = captionFont(fonts);
     const auto width = font.getStringWidthFloat(text);
     g.setFont(font);
-    g.setColour(captionColour);
+    g.setColour(palette::caption);
     g.drawText(text,
                juce::Rectangle<float>(widget.getX() - width - layout::duckerCaptionGap,
                                       widget.getCentreY() - layout::captionBoxHeight / 2, width,
@@ -306,7 +304,8 @@ void paintPresetBar(juce::Graphics& g, const RenderedArtwork& images, const Artw
         g.reduceClipRegion(square.toNearestInt());
         g.setOpacity(1.0f);
         g.drawImage(imageOf(images, faces[i++]),
-                    juce::Rectangle<float>(40, 40).withCentre(square.getCentre()),
+                    juce::Rectangle<float>(controls::arrowImageSize, controls::arrowImageSize)
+                        .withCentre(square.getCentre()),
                     juce::RectanglePlacement::stretchToFit);
         g.restoreState();
     }
@@ -429,7 +428,7 @@ void paintBrowserMockup(juce::Graphics& g, const RenderedArtwork& images, const 
 
         if (i == 4)
         {
-            g.setColour(juce::Colour(0xff555555));
+            g.setColour(palette::browserRowSelected);
             g.fillRect(row);
         }
 
@@ -444,7 +443,7 @@ void paintBrowserMockup(juce::Graphics& g, const RenderedArtwork& images, const 
 
         if (i == 1)
         {
-            g.setColour(juce::Colour(0xff555555));
+            g.setColour(palette::browserRowSelected);
             g.fillRect(row);
         }
 
@@ -458,19 +457,19 @@ void paintBrowserMockup(juce::Graphics& g, const RenderedArtwork& images, const 
         return;
 
     const juce::Rectangle<float> box(13, 13, W - 26, H - 26);
-    g.setColour(juce::Colour(0xaa000000));
+    g.setColour(palette::browserVeil);
     g.fillRect(box);
 
     if (overlay == 1)
     {
         const auto left = box.getX() + box.getWidth() / 2 - 100;
         const auto top = box.getY() + box.getHeight() / 2 - 9.6f;
-        g.setColour(juce::Colour(0xff333333));
+        g.setColour(palette::browserBox);
         g.fillRoundedRectangle(left - 7, box.getY() + box.getHeight() / 2 - 28, 214, 78, 4);
-        g.setColour(juce::Colour(0xffeeeeee));
+        g.setColour(palette::browserField);
         g.fillRoundedRectangle(left, top, 200, 24, 4);
         draw("label_preset_name", {left, top - 11, 53, 7});
-        g.setColour(juce::Colour(0xff3d3d3d));
+        g.setColour(palette::browserFieldText);
         g.setFont(fonts.regular.withHeight(18));
         g.drawText("Warm Hallway", juce::Rectangle<float>(left + 4, top, 192, 24),
                    juce::Justification::centredLeft);
@@ -482,7 +481,7 @@ void paintBrowserMockup(juce::Graphics& g, const RenderedArtwork& images, const 
     {
         const auto left = box.getX() + box.getWidth() / 2 - 125;
         const auto top = box.getY() + box.getHeight() / 2 - 60;
-        g.setColour(juce::Colour(0xff333333));
+        g.setColour(palette::browserBox);
         g.fillRoundedRectangle(left, top, 250, 120, 4);
         g.setColour(juce::Colours::white);
         g.setFont(fonts.regular.withHeight(22));

@@ -67,8 +67,8 @@ void paintPlate(Canvas& canvas)
     g.setGradientFill(sheen);
     g.fillRect(plate);
 
-    juce::ColourGradient flanks(juce::Colours::black.withAlpha(0.22f), plate.getX(), 0,
-                                juce::Colours::black.withAlpha(0.22f), plate.getRight(), 0, false);
+    juce::ColourGradient flanks(palette::plateFlank, plate.getX(), 0, palette::plateFlank, plate.getRight(),
+                                0, false);
     flanks.addColour(0.06, juce::Colours::transparentBlack);
     flanks.addColour(0.94, juce::Colours::transparentBlack);
     g.setGradientFill(flanks);
@@ -211,7 +211,7 @@ void paintPresetWindow(Canvas& canvas)
     g.fillPath(pill, juce::AffineTransform::translation(0, 0.8f));
     g.setGradientFill(juce::ColourGradient::vertical(palette::displayTop, palette::displayBottom, window));
     g.fillPath(pill);
-    canvas.innerShadow(pill, juce::Colours::black.withAlpha(0.28f), 2.0f, {0, 1.0f});
+    canvas.innerShadow(pill, palette::displayShadow, 2.0f, {0, 1.0f});
     g.setColour(palette::displayRim);
     g.strokePath(pill, stroke(0.75f));
 
@@ -436,8 +436,7 @@ void paintNoteOpenerSeat(Canvas& canvas)
     // The opener paints its own green square; its shadow lies on the plate.
     const auto button = layout::noteOpener.withSizeKeepingCentre(24, 24);
     // Soft and short, since the opener is shown at half opacity while it is disabled.
-    canvas.softShape(roundedRectangle(button.reduced(1.0f), 2), juce::Colours::black.withAlpha(0.4f), 2.5f,
-                     {0, 1.2f});
+    canvas.softShape(roundedRectangle(button.reduced(1.0f), 2), palette::shadeStrong, 2.5f, {0, 1.2f});
 }
 } // namespace
 

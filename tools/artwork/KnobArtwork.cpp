@@ -61,7 +61,7 @@ void paintSkirt(juce::Graphics& g, juce::Point<float> centre, float radius, floa
     g.setColour(palette::skirtRidge);
     g.strokePath(ridges, stroke(knobs::skirtRidgeWidth, juce::PathStrokeType::butt));
 
-    g.setColour(juce::Colours::black.withAlpha(0.35f));
+    g.setColour(palette::skirtGroove);
     g.strokePath(ridges, stroke(knobs::skirtRidgeWidth * 0.6f, juce::PathStrokeType::butt),
                  rotationAbout(pi / count, centre));
 
@@ -73,7 +73,7 @@ void paintSkirt(juce::Graphics& g, juce::Point<float> centre, float radius, floa
 void paintFace(juce::Graphics& g, juce::Point<float> centre, float faceRadius, Face face)
 {
     // A dark step between body and face, then the face itself.
-    g.setColour(juce::Colours::black.withAlpha(0.55f));
+    g.setColour(palette::faceStep);
     g.fillPath(circle(centre, faceRadius + 0.9f));
 
     const auto inner = face == Face::graphite ? palette::greyFaceCentre : palette::champagneFaceCentre;
@@ -119,7 +119,7 @@ void paintPointer(Canvas& canvas, juce::Point<float> centre, float radius, Face 
     else
     {
         // An engraved line: a light lower lip under a dark groove.
-        g.setColour(juce::Colours::white.withAlpha(0.35f));
+        g.setColour(palette::highlight);
         g.fillPath(pointer, juce::AffineTransform::translation(0, 0.5f));
         g.setColour(palette::champagnePointer);
     }

@@ -92,8 +92,7 @@ void paintNote(Canvas& canvas, const ArtworkFonts&)
     auto& g = canvas.graphics();
 
     // A faint lip on the side away from the light lifts the symbol off the button.
-    g.setColour(ink == NoteInk::black ? juce::Colours::white.withAlpha(0.22f)
-                                      : juce::Colours::black.withAlpha(0.3f));
+    g.setColour(ink == NoteInk::black ? palette::highlightFaint : palette::shade);
     g.fillPath(symbol, juce::AffineTransform::translation(0, 0.5f));
 
     g.setColour(ink == NoteInk::black ? palette::noteBlack : palette::noteWhite);

@@ -12,7 +12,7 @@ namespace
 constexpr float chevronHeight = 10.0f;
 constexpr float chevronDepth = 5.0f;
 constexpr float chevronStroke = 1.8f;
-constexpr float pressedDiscRadius = 12.0f; // inside the visible square
+constexpr float pressedDiscRadius = controls::arrowVisibleSize / 2 - 4.5f; // inside the visible square
 
 juce::Path chevron(juce::Point<float> centre, ArrowDirection direction)
 {
@@ -46,7 +46,7 @@ void paintPresetArrow(Canvas& canvas, const ArtworkFonts&)
                         pressedDiscRadius * 2);
         g.setColour(palette::arrowPressedDisc);
         g.fillPath(disc);
-        canvas.innerShadow(disc, juce::Colours::black.withAlpha(0.18f), 1.5f, {0, 0.8f});
+        canvas.innerShadow(disc, palette::shadeLight, 1.5f, {0, 0.8f});
     }
 
     // Printed into the ceramic: a light lip below the ink.
