@@ -49,13 +49,18 @@ foreach(name IN LISTS orvo_browser_image_names)
     list(APPEND orvo_browser_image_files "${orvo_artwork_folder}/browser/${name}.png")
 endforeach()
 
+# Review pictures drawn beside them, for people only (neither packed nor installed): every picture
+# at display size with stills of the editor and the browser, and the editor still at full size.
+set(orvo_artwork_review_files "${orvo_artwork_folder}/contact-sheet.png" "${orvo_artwork_folder}/editor-mockup.png")
+
 # The generator checks the paths against its own catalogue and fails on any difference.
-add_custom_command(OUTPUT ${orvo_archive_image_files} ${orvo_browser_image_files}
+add_custom_command(OUTPUT ${orvo_archive_image_files} ${orvo_browser_image_files} ${orvo_artwork_review_files}
     COMMAND orvo_artwork ${orvo_artwork_fonts} "${orvo_artwork_folder}" ${orvo_artwork_paths}
     DEPENDS orvo_artwork ${orvo_artwork_fonts}
     COMMENT "Drawing the artwork"
     VERBATIM)
-add_custom_target(orvo_artwork_images DEPENDS ${orvo_archive_image_files} ${orvo_browser_image_files})
+add_custom_target(orvo_artwork_images
+    DEPENDS ${orvo_archive_image_files} ${orvo_browser_image_files} ${orvo_artwork_review_files})
 
 # As for the impulse responses: juce_add_binary_data needs its inputs when CMake runs.
 foreach(file IN LISTS orvo_browser_image_files)

@@ -1,28 +1,37 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "ArtworkCanvas.h"
+#include "ArtworkFonts.h"
 
 #include <vector>
 
-// The fonts the artwork is lettered with, loaded from the project's own font files so that the
-// pictures never depend on the fonts a build machine happens to have.
-struct ArtworkFonts
+namespace artwork
 {
-    juce::Font caption;  // Roboto Condensed, the editor's caption face
-    juce::Font regular;  // Overpass Regular
-    juce::Font semiBold; // Overpass SemiBold
+// What a picture is shown on in the product, so that the contact sheet can show it there too.
+enum class Backdrop
+{
+    none,          // opaque pictures
+    plate,         // the editor's dark plate
+    ceramic,       // the editor's light header
+    noteButton,    // a green note button
+    noteSelected,  // the selected, dark grey note button
+    browserPanel,  // the browser's body
+    browserHeader, // the browser's dark header strip
+    browserList    // a browser list
 };
 
 // One picture the generator writes: its path below the output folder, its size in pixels (twice
-// its display size) and the routine that draws it into a cleared ARGB image of that size.
+// its display size), the routine that draws it and what it is shown on.
 struct ArtworkEntry
 {
     const char* path;
     int width;
     int height;
-    void (*paint)(juce::Graphics& g, juce::Rectangle<float> area, const ArtworkFonts& fonts);
+    void (*paint)(Canvas& canvas, const ArtworkFonts& fonts);
+    Backdrop backdrop;
 };
 
 // Every picture: the asset archive's images under "archive/" (named as the plug-in requests
 // them), the preset browser's embedded images under "browser/".
 const std::vector<ArtworkEntry>& artworkCatalogue();
+} // namespace artwork

@@ -1,9 +1,13 @@
 // Draws the product's artwork and writes it as PNG files:
 //   orvo_artwork CAPTION_FONT REGULAR_FONT SEMIBOLD_FONT OUTPUT_FOLDER PATH [PATH ...]
 // The PATHs are the files the build expects; they must be exactly the generator's catalogue, so
-// that the build's list and the pictures drawn here cannot drift apart.
+// that the build's list and the pictures drawn here cannot drift apart. Beside them it writes two
+// review pictures: contact-sheet.png (every picture at display size, with stills of the editor
+// and the browser) and editor-mockup.png (the editor still at the stored resolution).
 
 #include "ArtworkCatalogue.h"
+#include "ArtworkReview.h"
+#include "ArtworkStyle.h"
 
 #include <juce_graphics/juce_graphics.h>
 
@@ -13,14 +17,22 @@
 
 namespace
 {
-juce::Font loadFont(const juce::File& file)
+// Only the project's own font files letter the artwork: a font that does not load is an error,
+// never a silent fall-back to whatever the machine has installed.
+bool loadFont(const juce::File& file, juce::Font& font)
 {
     juce::MemoryBlock data;
 
     if (!file.loadFileAsData(data))
-        return {};
+        return false;
 
-    return juce::Font(juce::Typeface::createSystemTypefaceFor(data.getData(), data.getSize()));
+    const auto typeface = juce::Typeface::createSystemTypefaceFor(data.getData(), data.getSize());
+
+    if (typeface == nullptr)
+        return false;
+
+    font = juce::Font(typeface);
+    return true;
 }
 
 bool writePng(const juce::Image& image, const juce::File& file)
@@ -38,12 +50,12 @@ bool writePng(const juce::Image& image, const juce::File& file)
     return png.writeImageToStream(image, stream) && stream.getStatus().wasOk();
 }
 
-juce::Image render(const ArtworkEntry& entry, const ArtworkFonts& fonts)
+juce::Image render(const artwork::ArtworkEntry& entry, const artwork::ArtworkFonts& fonts)
 {
     // Software rendering only: the same pixels on every machine, with or without a display.
     juce::Image image(juce::Image::ARGB, entry.width, entry.height, true, juce::SoftwareImageType());
-    juce::Graphics g(image);
-    entry.paint(g, image.getBounds().toFloat(), fonts);
+    artwork::Canvas canvas(image, artwork::storedScale);
+    entry.paint(canvas, fonts);
     return image;
 }
 } // namespace
@@ -64,7 +76,7 @@ int main(int argc, char** argv)
     std::set<std::string> requested(argv + 5, argv + argc);
     std::set<std::string> known;
 
-    for (const auto& entry : artworkCatalogue())
+    for (const auto& entry : artwork::artworkCatalogue())
         known.insert(entry.path);
 
     if (requested != known)
@@ -80,15 +92,39 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const ArtworkFonts fonts{loadFont(file(argv[1])), loadFont(file(argv[2])), loadFont(file(argv[3]))};
+    artwork::ArtworkFonts fonts;
 
-    for (const auto& entry : artworkCatalogue())
+    for (const auto& [argument, font] :
+         {std::pair{argv[1], &fonts.caption}, std::pair{argv[2], &fonts.regular},
+          std::pair{argv[3], &fonts.semiBold}})
     {
-        if (!writePng(render(entry, fonts), outputFolder.getChildFile(entry.path)))
+        if (!loadFont(file(argument), *font))
+        {
+            std::cerr << "cannot load the font " << argument << "\n";
+            return 1;
+        }
+    }
+
+    artwork::RenderedArtwork rendered;
+
+    for (const auto& entry : artwork::artworkCatalogue())
+    {
+        const auto image = render(entry, fonts);
+        rendered[entry.path] = image;
+
+        if (!writePng(image, outputFolder.getChildFile(entry.path)))
         {
             std::cerr << "cannot write " << entry.path << "\n";
             return 1;
         }
+    }
+
+    if (!writePng(artwork::drawContactSheet(rendered, fonts),
+                  outputFolder.getChildFile("contact-sheet.png")) ||
+        !writePng(artwork::drawEditorMockup(rendered, fonts), outputFolder.getChildFile("editor-mockup.png")))
+    {
+        std::cerr << "cannot write the review pictures\n";
+        return 1;
     }
 
     return 0;
