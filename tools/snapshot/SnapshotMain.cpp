@@ -118,6 +118,11 @@ int run(const SnapshotOptions& options)
         }
 
         timer->timerCallback();
+
+        // A window paints what each tick repainted; the ducker meter's glide moves on with its paints.
+        juce::Image frame(juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+        juce::Graphics g(frame);
+        editor->paintEntireComponent(g, true);
     }
 
     const auto bounds = editor->getLocalBounds();
