@@ -35,6 +35,18 @@ bool loadFont(const juce::File& file, juce::Font& font)
     return true;
 }
 
+bool isOpaque(const juce::Image& image)
+{
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (pixels.getPixelColour(x, y).getAlpha() != 255)
+                return false;
+
+    return true;
+}
+
 bool writePng(const juce::Image& image, const juce::File& file)
 {
     if (!file.getParentDirectory().createDirectory())
@@ -46,8 +58,12 @@ bool writePng(const juce::Image& image, const juce::File& file)
     if (!stream.openedOk())
         return false;
 
+    // A picture without a single translucent pixel is stored without its alpha channel: JUCE
+    // decodes such a file several times faster, and the faceplate's decoding is most of the time
+    // the editor takes to open.
     juce::PNGImageFormat png;
-    return png.writeImageToStream(image, stream) && stream.getStatus().wasOk();
+    const auto stored = isOpaque(image) ? image.convertedToFormat(juce::Image::RGB) : image;
+    return png.writeImageToStream(stored, stream) && stream.getStatus().wasOk();
 }
 
 juce::Image render(const artwork::ArtworkEntry& entry, const artwork::ArtworkFonts& fonts)
