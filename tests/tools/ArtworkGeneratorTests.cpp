@@ -123,3 +123,19 @@ TEST_F(ArtworkGenerator, RefusesToLetterWithoutItsOwnFonts)
     EXPECT_FALSE(folder.exists());
 }
 } // namespace
+
+// JUCE decodes a PNG without an alpha channel several times faster, and the editor decodes its
+// faceplate each time it opens: opaque pictures leave the channel out, the others keep it.
+TEST(ArtworkFiles, OpaquePicturesHaveNoAlphaChannel)
+{
+    // The colour type is byte 25 of a PNG file: 2 for RGB, 6 for RGB with alpha.
+    const auto colourType = [](const juce::String& path)
+    {
+        const auto bytes = bytesOf(builtArtwork.getChildFile(path));
+        return bytes.getSize() > 25 ? static_cast<int>(static_cast<const juce::uint8*>(bytes.getData())[25])
+                                    : -1;
+    };
+
+    EXPECT_EQ(colourType("archive/base.png"), 2);
+    EXPECT_EQ(colourType("archive/BigGreyKnob.png"), 6);
+}
