@@ -7,6 +7,7 @@ packages=(
     juce-modules-source
     libgtest-dev
     fst-dev valgrind
+    xvfb xauth
 )
 
 run_as_root() {
