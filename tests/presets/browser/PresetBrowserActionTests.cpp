@@ -158,6 +158,18 @@ TEST_F(PresetBrowserActionTest, ArrowsReachTheUserPresetsAndStopAtTheLastOne)
     EXPECT_EQ(processor->presetLibrary.getCurrentPreset().name, "Warm Room");
 }
 
+TEST_F(PresetBrowserActionTest, WithoutUserPresetsTheLastFactoryPresetIsTheEnd)
+{
+    productFolder().getChildFile("User Presets").deleteRecursively();
+    openEditor();
+    clickCategory(hallsCategory);
+    clickPreset(0);
+
+    EXPECT_EQ(view().presetBar.getPreset().name, "Hall");
+    EXPECT_FALSE(view().presetBar.nextButton.isButtonEnabled());
+    EXPECT_TRUE(view().presetBar.previousButton.isButtonEnabled());
+}
+
 TEST_F(PresetBrowserActionTest, ACategoryRowShowsItsPresetsAndAPresetRowAppliesAndSelects)
 {
     openEditor();
