@@ -30,6 +30,12 @@ constexpr float timeSliderSkew = 0.7f;
 
 constexpr int placeLeftOfWidget = 3;
 
+constexpr float presetBarFontHeight = 14.0f;
+constexpr juce::uint32 presetNameValidColour = 0xff4f5766;
+constexpr juce::uint32 presetNameInvalidColour = 0xff804a4a;
+// The arrow faces overhang the bar's square buttons, which clip them.
+constexpr float presetArrowSize = 40.0f;
+
 const char* const captionFontName = "RobotoCondensed-Regular.ttf";
 } // namespace
 
@@ -47,8 +53,21 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     auto captionFont = loadAssetFont(archive, captionFontName);
     captionFont.setExtraKerningFactor(captionKerning);
 
-    // Steps 3 to 5 belong to the preset browser: build the PresetBarStyle from the caption font,
-    // create the PresetManagerController, and register as a change listener of the processor.
+    // Steps 3 to 5: the preset bar's style, the browser's controller with its view, and the change
+    // messages through which the browser follows the library's selection.
+    const PresetBarStyle presetBarStyle(captionFont, presetBarFontHeight, juce::Colour(presetNameValidColour),
+                                        juce::Colour(presetNameInvalidColour),
+                                        loadAssetImage(archive, "presets/btn_presets_left_default.png"),
+                                        loadAssetImage(archive, "presets/btn_presets_left_down.png"),
+                                        loadAssetImage(archive, "presets/btn_presets_left_disabled.png"),
+                                        loadAssetImage(archive, "presets/btn_presets_right_default.png"),
+                                        loadAssetImage(archive, "presets/btn_presets_right_down.png"),
+                                        loadAssetImage(archive, "presets/btn_presets_right_disabled.png"),
+                                        {presetArrowSize, presetArrowSize});
+    presetController =
+        std::make_unique<PresetManagerController>(orvoProcessor.presetLibrary, this, presetBarStyle);
+    presetController->setDataProvider(this, &orvoProcessor.presetLibrary);
+    orvoProcessor.addChangeListener(this);
 
     // Step 6: the caption styles and the images several widgets share, decoded once.
     const BHTextStyle captionStyle =
@@ -168,7 +187,7 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     rightMeter.setSegments(levelMeterSegments);
     addAndMakeVisible(rightMeter);
 
-    // The preset bar becomes the last child here.
+    addAndMakeVisible(presetController->view.presetBar);
 
     // Step 9.
     valueTooltip.fillColour = juce::Colour(tooltipFill);
@@ -237,8 +256,10 @@ void OrvoAudioProcessorEditor::resized()
     leftMeter.setBounds(844, 56, 8, 250);
     rightMeter.setBounds(854, 56, 8, 250);
 
-    // The preset bar (W - 352, 0, 340, 33) and the preset browser view (W - 370, 0, 370, 270) are
-    // placed here, before the background is rendered.
+    // The browser view joins the editor only while it is open, at the top right over the bar.
+    const auto width = getWidth();
+    presetController->view.presetBar.setBounds(width - 352, 0, 340, 33);
+    presetController->view.setBounds(width - 370, 0, 370, 270);
 
     background.render(*this, static_cast<float>(getWidth()), static_cast<float>(getHeight()));
 }
@@ -252,6 +273,23 @@ void OrvoAudioProcessorEditor::paint(juce::Graphics& g)
     g.drawText(juce::String("v") + JucePlugin_VersionString,
                juce::Rectangle<int>(12, getHeight() - 14, getWidth() - 24, 14),
                juce::Justification::centredRight, true);
+}
+
+std::unique_ptr<juce::MemoryBlock> OrvoAudioProcessorEditor::getStateData()
+{
+    auto state = std::make_unique<juce::MemoryBlock>();
+    orvoProcessor.writeState(*state, true);
+    return state;
+}
+
+void OrvoAudioProcessorEditor::setStateData(const void* data, int size)
+{
+    orvoProcessor.readState(data, size, true);
+}
+
+void OrvoAudioProcessorEditor::changeListenerCallback(juce::ChangeBroadcaster*)
+{
+    presetController->view.showCategory(orvoProcessor.presetLibrary.getCurrentPreset().categoryIndex);
 }
 
 juce::String OrvoAudioProcessorEditor::formatParameterValue(int parameterIndex, float normalised)

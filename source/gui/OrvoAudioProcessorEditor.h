@@ -10,8 +10,11 @@
 #include "gui/kit/BHCheckbox.h"
 #include "gui/kit/BHParameterDelegate.h"
 #include "gui/kit/BHTooltip.h"
+#include "presets/browser/PresetManagerController.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
 
 class OrvoAudioProcessor;
 
@@ -28,11 +31,16 @@ class OrvoAudioProcessor;
     and the width stage, so their controls are disabled and their captions dimmed for the
     editor's whole life.
 
-    The preset browser's bases (its data provider and change listener) join after juce::Timer.
+    The preset bar sits in the top right corner and opens the preset browser over the editor. The
+    editor serves the browser's controller the processor's state in preset form, and after every
+    change message of the processor (a restore, an applied preset) shows the current preset's
+    category, so that the bar and the lists follow the library's selection.
 */
 class OrvoAudioProcessorEditor : public juce::AudioProcessorEditor,
                                  public BHParameterDelegate,
-                                 public juce::Timer
+                                 public juce::Timer,
+                                 public PresetManagerController::PresetDataProvider,
+                                 public juce::ChangeListener
 {
 public:
     explicit OrvoAudioProcessorEditor(OrvoAudioProcessor& owner);
@@ -51,6 +59,13 @@ public:
     void gestureEnded(BHParameterComponent* component, int index) override;
     float getParameterDefault(int index) override;
     float getParameterNormalised(int index) override;
+
+    std::unique_ptr<juce::MemoryBlock> getStateData() override;
+    void setStateData(const void* data, int size) override;
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+
+    /** The preset bar's and browser's controller, which the editor owns. */
+    PresetManagerController& getPresetController() const { return *presetController; }
 
     /** The value tooltip's text of a parameter at a normalised value. */
     static juce::String formatParameterValue(int parameterIndex, float normalised);
@@ -100,7 +115,8 @@ private:
     OrvoCompressorMeter duckerMeter;
     BHTooltip valueTooltip;
     BHBackground background;
-    // Preset browser: the owned PresetManagerController is the last member.
+    // Owns the preset browser's view and the preset bar; deleted first of all.
+    std::unique_ptr<PresetManagerController> presetController;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(OrvoAudioProcessorEditor)
 };

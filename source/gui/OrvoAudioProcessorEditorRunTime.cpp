@@ -29,8 +29,10 @@ int tooltipWidthForUnit(const juce::String& unit)
 
 OrvoAudioProcessorEditor::~OrvoAudioProcessorEditor()
 {
-    // Steps 1 and 2 belong to the preset browser: delete the PresetManagerController (with its view
-    // and preset bar), then unregister as a change listener of the processor.
+    // The browser first (controller, view and preset bar, closing an open browser or dialogue),
+    // then the change messages that would refresh it.
+    presetController.reset();
+    orvoProcessor.removeChangeListener(this);
 
     // Then the members go in reverse declaration order, and the bases stop the timer and detach the
     // editor from the processor.

@@ -54,6 +54,7 @@ const std::vector<ExpectedWidget>& expectedWidgets()
         {"lock", typeid(BHCheckbox), -1, {803, 299, 30, 30}, "", 0, noKnob},
         {"left meter", typeid(OrvoMeter), noParameter, {844, 56, 8, 250}, "", 0, noKnob},
         {"right meter", typeid(OrvoMeter), noParameter, {854, 56, 8, 250}, "", 0, noKnob},
+        {"preset bar", typeid(PMRevealButton), noParameter, {543, 0, 340, 33}, "", 0, noKnob},
     };
     return widgets;
 }

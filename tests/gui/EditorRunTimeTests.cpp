@@ -363,6 +363,6 @@ TEST(EditorRunTime, ClosesCleanlyWithThePickerAndTheTooltipOpenAndOpensAgain)
 
     std::unique_ptr<juce::AudioProcessorEditor> again(scene.processor().createEditorIfNeeded());
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->getNumChildComponents(), 23);
+    EXPECT_EQ(again->getNumChildComponents(), 24);
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "SnapshotOptions.h"
 
 #include "engine/OrvoAudioProcessor.h"
+#include "gui/OrvoAudioProcessorEditor.h"
 #include "gui/OrvoNotePopup.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -105,6 +106,10 @@ int run(const SnapshotOptions& options)
     // Opened before the ticks, which bring its note row up to date as they do in a window.
     if (options.openNotePicker && !openNotePicker(*editor))
         return 1;
+
+    if (options.openBrowser)
+        if (auto* orvoEditor = dynamic_cast<OrvoAudioProcessorEditor*>(editor.get()))
+            orvoEditor->getPresetController().view.revealClicked();
 
     for (int tick = 0; timer != nullptr && tick < options.ticks; ++tick)
     {

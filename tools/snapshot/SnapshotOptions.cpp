@@ -3,7 +3,7 @@
 const char* const snapshotUsage =
     "usage: orvo_snapshot [--out PREFIX] [--appdata TREE | --no-assets] [--mono]\n"
     "                     [--set IDENTIFIER=VALUE ...] [--meters L,R,IN,DUCKER] [--ticks N]\n"
-    "                     [--note-picker]\n"
+    "                     [--note-picker] [--browser]\n"
     "Writes PREFIX.png (1x) and PREFIX@2x.png (2x) of the plug-in's editor.\n"
     "  --appdata TREE  the data tree to read (its appdata/Assets.bha); default: the build's\n"
     "  --no-assets     an empty data tree: the editor draws without images and font\n"
@@ -12,7 +12,8 @@ const char* const snapshotUsage =
     "  --meters        linear peaks of the left and right output and the input, and the\n"
     "                  ducker's gain, as the audio thread would leave them\n"
     "  --ticks         editor timer ticks to run before drawing (default 2)\n"
-    "  --note-picker   open the note picker, as a click on its opener does\n";
+    "  --note-picker   open the note picker, as a click on its opener does\n"
+    "  --browser       open the preset browser, as a click on the preset bar's name does\n";
 
 std::optional<SnapshotOptions> parseSnapshotOptions(const juce::StringArray& arguments, juce::String& error)
 {
@@ -30,6 +31,10 @@ std::optional<SnapshotOptions> parseSnapshotOptions(const juce::StringArray& arg
         else if (argument == "--no-assets")
         {
             options.withAssets = false;
+        }
+        else if (argument == "--browser")
+        {
+            options.openBrowser = true;
         }
         else if (argument == "--note-picker")
         {

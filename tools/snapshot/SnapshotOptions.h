@@ -15,6 +15,7 @@ struct SnapshotOptions
     std::optional<juce::Array<float>> meters; // output left, output right, input, ducker gain
     int ticks = 2;                            // editor timer ticks before the picture
     bool openNotePicker = false;              // the note picker open over the editor
+    bool openBrowser = false;                 // the preset browser open over the editor
 };
 
 // Reads the command line; on a mistake returns nothing and sets `error`.

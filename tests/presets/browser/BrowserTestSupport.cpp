@@ -60,94 +60,6 @@ void runPendingMessages()
     }
 }
 
-namespace
-{
-juce::Image archiveImage(AssetArchive& archive, const char* name)
-{
-    int size = 0;
-    const auto* data = archive.getAsset(name, size);
-    auto image =
-        data != nullptr ? juce::ImageFileFormat::loadFrom(data, static_cast<size_t>(size)) : juce::Image();
-    archive.releaseAsset(name);
-    return image;
-}
-
-juce::Font archiveFont(AssetArchive& archive, const char* name)
-{
-    int size = 0;
-
-    // The font's bytes stay in the archive's cache.
-    if (const auto* data = archive.getAsset(name, size))
-        return juce::Font(juce::Typeface::createSystemTypefaceFor(data, static_cast<size_t>(size)))
-            .withExtraKerningFactor(0.02f);
-
-    return {};
-}
-
-} // namespace
-
-PresetBarStyle presetBarStyleFrom(AssetArchive& archive)
-{
-    return PresetBarStyle(archiveFont(archive, "RobotoCondensed-Regular.ttf"), 14.0f,
-                          juce::Colour(0xff4f5766), juce::Colour(0xff804a4a),
-                          archiveImage(archive, "presets/btn_presets_left_default.png"),
-                          archiveImage(archive, "presets/btn_presets_left_down.png"),
-                          archiveImage(archive, "presets/btn_presets_left_disabled.png"),
-                          archiveImage(archive, "presets/btn_presets_right_default.png"),
-                          archiveImage(archive, "presets/btn_presets_right_down.png"),
-                          archiveImage(archive, "presets/btn_presets_right_disabled.png"), {40.0f, 40.0f});
-}
-
-StandInEditor::StandInEditor(OrvoAudioProcessor& owner)
-    : processor(owner)
-{
-    // As the editor does it: the style, the controller with its view, then the provider and the
-    // library, then the change messages.
-    const auto style = presetBarStyleFrom(processor.assetArchive);
-    presetController = std::make_unique<PresetManagerController>(processor.presetLibrary, this, style);
-    presetController->setDataProvider(this, &processor.presetLibrary);
-    processor.addChangeListener(this);
-
-    addAndMakeVisible(presetController->view.presetBar);
-    setSize(895, 335);
-}
-
-StandInEditor::~StandInEditor()
-{
-    presetController.reset();
-    processor.removeChangeListener(this);
-}
-
-std::unique_ptr<juce::MemoryBlock> StandInEditor::getStateData()
-{
-    auto block = std::make_unique<juce::MemoryBlock>();
-    processor.writeState(*block, true);
-    return block;
-}
-
-void StandInEditor::setStateData(const void* data, int size)
-{
-    processor.readState(data, size, true);
-}
-
-void StandInEditor::changeListenerCallback(juce::ChangeBroadcaster*)
-{
-    ++changeMessages;
-    presetController->view.showCategory(processor.presetLibrary.getCurrentPreset().categoryIndex);
-}
-
-void StandInEditor::resized()
-{
-    const auto width = getWidth();
-    presetController->view.presetBar.setBounds(width - 352, 0, 340, 33);
-    presetController->view.setBounds(width - 370, 0, 370, 270);
-}
-
-void StandInEditor::paint(juce::Graphics& g)
-{
-    g.fillAll(juce::Colour(0xff1d1b1b));
-}
-
 void PresetBrowserTest::SetUp()
 {
     // The editor's arrow images and caption font come from the archive the build packs.
@@ -168,6 +80,9 @@ void PresetBrowserTest::SetUp()
 
 void PresetBrowserTest::TearDown()
 {
+    if (processor != nullptr)
+        processor->removeChangeListener(&changeMessages);
+
     editor.reset();
     processor.reset();
 }
@@ -175,7 +90,9 @@ void PresetBrowserTest::TearDown()
 void PresetBrowserTest::openEditor()
 {
     processor = std::make_unique<OrvoAudioProcessor>();
-    editor = std::make_unique<StandInEditor>(*processor);
+    editor.reset(dynamic_cast<OrvoAudioProcessorEditor*>(processor->createEditorIfNeeded()));
+    ASSERT_NE(editor, nullptr);
+    processor->addChangeListener(&changeMessages);
 }
 
 float PresetBrowserTest::firstParameter() const
@@ -185,8 +102,9 @@ float PresetBrowserTest::firstParameter() const
 
 bool PresetBrowserTest::waitForChangeMessage()
 {
-    const auto before = editor->changeMessages;
-    return runMessageLoopUntil([&] { return editor->changeMessages > before; });
+    // One message reaches every listener of the processor, the editor included.
+    const auto before = changeMessages.count;
+    return runMessageLoopUntil([&] { return changeMessages.count > before; });
 }
 
 juce::File PresetBrowserTest::userPresetFile(const juce::String& name) const

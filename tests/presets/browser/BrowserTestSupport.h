@@ -3,6 +3,7 @@
 #include "presets/PresetTestTree.h"
 
 #include "engine/OrvoAudioProcessor.h"
+#include "gui/OrvoAudioProcessorEditor.h"
 #include "presets/browser/PresetManagerController.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -26,35 +27,13 @@ bool runMessageLoopUntil(const std::function<bool()>& done, int timeoutMilliseco
 /** Delivers every message already waiting, such as a text editor's notifications. */
 void runPendingMessages();
 
-/** The preset bar's style as the editor builds it from the processor's asset archive: the caption
-    font and the arrow images (null images when the archive lacks them). */
-PresetBarStyle presetBarStyleFrom(AssetArchive& archive);
-
-/** Stands in for the plug-in's editor: an 895 x 335 component that owns the preset controller,
-    shows the preset bar, serves the processor's state in preset form and shows the current
-    preset's category after every change message of the processor. */
-class StandInEditor : public juce::Component,
-                      public PresetManagerController::PresetDataProvider,
-                      public juce::ChangeListener
+/** Counts the change messages a processor broadcasts, as any other listener receives them. */
+class ChangeMessageCounter : public juce::ChangeListener
 {
 public:
-    explicit StandInEditor(OrvoAudioProcessor& processor);
-    ~StandInEditor() override;
+    void changeListenerCallback(juce::ChangeBroadcaster*) override { ++count; }
 
-    std::unique_ptr<juce::MemoryBlock> getStateData() override;
-    void setStateData(const void* data, int size) override;
-    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    void resized() override;
-    void paint(juce::Graphics& g) override;
-
-    PresetManagerController& controller() { return *presetController; }
-    PresetManagerView& view() { return presetController->view; }
-
-    int changeMessages = 0;
-
-private:
-    OrvoAudioProcessor& processor;
-    std::unique_ptr<PresetManagerController> presetController;
+    int count = 0;
 };
 
 /** A temporary app-data tree with the asset archive and these presets, each filled with its own
@@ -72,8 +51,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /** Builds the processor and the stand-in editor over the tree as it is now. */
+    /** Builds the processor over the tree as it is now and opens its editor. */
     void openEditor();
+
+    PresetManagerController& controller() { return editor->getPresetController(); }
+    PresetManagerView& view() { return controller().view; }
 
     /** The processor's first parameter, where every test preset's value shows. */
     float firstParameter() const;
@@ -84,7 +66,8 @@ protected:
     juce::File userPresetFile(const juce::String& name) const;
 
     std::unique_ptr<OrvoAudioProcessor> processor;
-    std::unique_ptr<StandInEditor> editor;
+    std::unique_ptr<OrvoAudioProcessorEditor> editor;
+    ChangeMessageCounter changeMessages;
 
     static constexpr int initCategory = 0;
     static constexpr int roomsCategory = 1;

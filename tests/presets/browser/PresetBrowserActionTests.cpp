@@ -39,8 +39,6 @@ juce::MemoryBlock fileBytes(const juce::File& file)
 class PresetBrowserActionTest : public PresetBrowserTest
 {
 protected:
-    PresetManagerView& view() { return editor->view(); }
-
     void openBrowser()
     {
         click(view().presetBar);

@@ -50,8 +50,9 @@ protected:
 TEST_F(PresetBrowserPictureTest, TheOpenBrowserShowsItsPartsWhereTheyBelong)
 {
     openEditor();
-    auto& view = editor->view();
-    keepPicture(snapshot(), "browser-closed.png");
+    auto& view = PresetBrowserTest::view();
+    const auto closed = snapshot();
+    keepPicture(closed, "browser-closed.png");
 
     click(view.presetBar);
     click(*view.categoryList.getItem(userCategory));
@@ -62,8 +63,9 @@ TEST_F(PresetBrowserPictureTest, TheOpenBrowserShowsItsPartsWhereTheyBelong)
     keepPicture(open, "browser-open.png");
     keepPicture(view.createComponentSnapshot(view.getLocalBounds(), true, 3.0f), "browser-open-x3.png");
 
-    // The dimming layer: black at 0.6 over the editor's colour 0x1d.
-    EXPECT_TRUE(colourNear(open, 100, 300, juce::Colour(0xff0c0b0b), 1));
+    // The dimming layer: black at 0.6 over the editor.
+    EXPECT_TRUE(
+        colourNear(open, 100, 300, closed.getPixelAt(100, 300).overlaidWith(juce::Colour(0x99000000)), 1));
     // The header strip below the panel's buttons.
     EXPECT_TRUE(colourNear(open, viewX + 160, 48, juce::Colour(0xff141414)));
     // The category list's background below its last row, and the highlighted user category.

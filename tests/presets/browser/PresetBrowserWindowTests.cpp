@@ -91,8 +91,6 @@ protected:
         PresetBrowserTest::TearDown();
     }
 
-    PresetManagerView& view() { return editor->view(); }
-
     juce::Component* modalComponent() const { return juce::Component::getCurrentlyModalComponent(); }
 
     std::unique_ptr<TestWindow> window;
@@ -142,14 +140,14 @@ TEST_F(PresetBrowserWindowTest, TheImportDialogueOpensAndCancellingItKeepsTheBro
     auto* browser = findChild<juce::FileBrowserComponent>(*dialogue, [](auto&) { return true; });
     ASSERT_NE(browser, nullptr);
     EXPECT_FALSE(browser->isSaveMode());
-    EXPECT_NE(editor->controller().getOpenDialogue(), nullptr);
+    EXPECT_NE(controller().getOpenDialogue(), nullptr);
 
     // A second request while it is open starts no other dialogue.
-    editor->controller().importPreset();
+    controller().importPreset();
     EXPECT_EQ(modalComponent(), dialogue);
 
     clickThroughWindow(*buttonLabelled(*dialogue, "Cancel"));
-    ASSERT_TRUE(runMessageLoopUntil([this] { return editor->controller().getOpenDialogue() == nullptr; }));
+    ASSERT_TRUE(runMessageLoopUntil([this] { return controller().getOpenDialogue() == nullptr; }));
 
     EXPECT_TRUE(view().isOpen());
     EXPECT_EQ(processor->presetLibrary.getCurrentPreset().name, "INIT");
@@ -228,7 +226,7 @@ TEST_F(PresetBrowserWindowTest, TheExportDialogueWritesTheStateOfTheClickAndWarn
     EXPECT_EQ(fileBytes(target).getSize(), 200u) << "nothing is written before the answer";
     clickThroughWindow(*buttonLabelled(*warning, "Overwrite"));
 
-    ASSERT_TRUE(runMessageLoopUntil([this] { return editor->controller().getOpenDialogue() == nullptr; }));
+    ASSERT_TRUE(runMessageLoopUntil([this] { return controller().getOpenDialogue() == nullptr; }));
     EXPECT_EQ(fileBytes(target), expected);
     EXPECT_TRUE(view().isOpen());
     EXPECT_EQ(processor->presetLibrary.getCurrentPreset().name, "INIT");

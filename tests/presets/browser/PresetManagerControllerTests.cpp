@@ -34,9 +34,6 @@ juce::MemoryBlock hugeHeaderedFile()
 class PresetManagerControllerTest : public PresetBrowserTest
 {
 protected:
-    PresetManagerController& controller() { return editor->controller(); }
-    PresetManagerView& view() { return editor->view(); }
-
     juce::File outsideFile(const juce::String& name) const
     {
         return juce::File(appData.path()).getChildFile("elsewhere").getChildFile(name);
@@ -268,8 +265,9 @@ TEST_F(PresetManagerControllerTest, AnnouncementsRescanTheUserPresetsOrApplyAPre
 TEST_F(PresetManagerControllerTest, WithoutProviderAndLibraryNothingHappens)
 {
     openEditor();
-    PresetManagerController unconnected(processor->presetLibrary, editor.get(),
-                                        presetBarStyleFrom(processor->assetArchive));
+    const PresetBarStyle plainStyle({}, 14.0f, juce::Colours::black, juce::Colours::red, {}, {}, {}, {}, {},
+                                    {}, {40.0f, 40.0f});
+    PresetManagerController unconnected(processor->presetLibrary, editor.get(), plainStyle);
     setFirstParameter(0.9f);
 
     EXPECT_FALSE(unconnected.loadPreset(initCategory, 0));

@@ -34,7 +34,7 @@ using PresetManagerViewTest = PresetBrowserTest;
 TEST_F(PresetManagerViewTest, OpensOnTheStartPresetWithItsRowsHighlighted)
 {
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
 
     EXPECT_EQ(rowNames(view.categoryList),
               juce::StringArray({"INIT", "Rooms", "Empty", "Halls", "User Presets"}));
@@ -56,7 +56,7 @@ TEST_F(PresetManagerViewTest, WithoutAValidStartPresetNothingIsShownAndNothingCa
 {
     productFolder().getChildFile("Factory Presets/00_INIT").deleteRecursively();
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
 
     EXPECT_EQ(view.getShownCategory(), -1);
     EXPECT_EQ(view.presetList.getNumItems(), 0);
@@ -71,7 +71,7 @@ TEST_F(PresetManagerViewTest, WithoutAValidStartPresetNothingIsShownAndNothingCa
 TEST_F(PresetManagerViewTest, LaysOutTheBarTheBrowserAndItsParts)
 {
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
 
     EXPECT_EQ(view.presetBar.getBounds(), juce::Rectangle<int>(543, 0, 340, 33));
     EXPECT_EQ(view.getBounds(), juce::Rectangle<int>(525, 0, 370, 270));
@@ -87,7 +87,7 @@ TEST_F(PresetManagerViewTest, LaysOutTheBarTheBrowserAndItsParts)
 TEST_F(PresetManagerViewTest, OpensOverADimmingLayerAndClosesFromItOrTheShadowMargin)
 {
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
 
     click(view.presetBar);
     ASSERT_TRUE(view.isOpen());
@@ -110,7 +110,7 @@ TEST_F(PresetManagerViewTest, OpensOverADimmingLayerAndClosesFromItOrTheShadowMa
 TEST_F(PresetManagerViewTest, ClosingUnderAnOpenBoxDiscardsItAndReopensWithoutIt)
 {
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
     const auto rows = rowNames(view.presetList);
 
     for (int round = 0; round < 3; ++round)
@@ -137,7 +137,7 @@ TEST_F(PresetManagerViewTest, ShowingTheSameCategoryKeepsTheListWhereItWasScroll
         addUserPreset("Extra " + juce::String(i).paddedLeft('0', 2) + ".orvopreset");
 
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
     view.showCategory(userCategory);
     ASSERT_EQ(view.presetList.getNumItems(), 14);
 
@@ -153,7 +153,7 @@ TEST_F(PresetManagerViewTest, ShowingTheSameCategoryKeepsTheListWhereItWasScroll
 TEST_F(PresetManagerViewTest, ACategoryOutsideTheLibraryShowsAnEmptyListAndNoHighlight)
 {
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
 
     for (const int category : {-1, 5, 99})
     {
@@ -167,7 +167,7 @@ TEST_F(PresetManagerViewTest, ACategoryOutsideTheLibraryShowsAnEmptyListAndNoHig
 TEST_F(PresetManagerViewTest, UserPresetsHaveADeleteButtonAndFactoryPresetsNone)
 {
     openEditor();
-    auto& view = editor->view();
+    auto& view = PresetBrowserTest::view();
 
     view.showCategory(userCategory);
     ASSERT_EQ(rowNames(view.presetList), juce::StringArray({"Vocal Plate", "Warm Room"}));
