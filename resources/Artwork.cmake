@@ -49,9 +49,9 @@ foreach(name IN LISTS orvo_browser_image_names)
     list(APPEND orvo_browser_image_files "${orvo_artwork_folder}/browser/${name}.png")
 endforeach()
 
-# Review pictures drawn beside them, for people only (neither packed nor installed): every picture
-# at display size with stills of the editor and the browser, and the editor still at full size.
-set(orvo_artwork_review_files "${orvo_artwork_folder}/contact-sheet.png" "${orvo_artwork_folder}/editor-mockup.png")
+# A review picture drawn beside them, for people only (neither packed nor installed): every picture
+# at display size on what it is shown on.
+set(orvo_artwork_review_files "${orvo_artwork_folder}/contact-sheet.png")
 
 # The generator checks the paths against its own catalogue and fails on any difference.
 add_custom_command(OUTPUT ${orvo_archive_image_files} ${orvo_browser_image_files} ${orvo_artwork_review_files}

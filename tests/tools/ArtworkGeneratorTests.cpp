@@ -90,7 +90,7 @@ TEST_F(ArtworkGenerator, DrawsTheSameBytesOnEveryRun)
     }
 
     auto compared = paths;
-    compared.addArray({"contact-sheet.png", "editor-mockup.png"});
+    compared.add("contact-sheet.png");
 
     for (const auto& path : compared)
     {

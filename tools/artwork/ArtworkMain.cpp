@@ -1,9 +1,8 @@
 // Draws the product's artwork and writes it as PNG files:
 //   orvo_artwork CAPTION_FONT REGULAR_FONT SEMIBOLD_FONT OUTPUT_FOLDER PATH [PATH ...]
 // The PATHs are the files the build expects; they must be exactly the generator's catalogue, so
-// that the build's list and the pictures drawn here cannot drift apart. Beside them it writes two
-// review pictures: contact-sheet.png (every picture at display size, with stills of the editor
-// and the browser) and editor-mockup.png (the editor still at the stored resolution).
+// that the build's list and the pictures drawn here cannot drift apart. Beside them it writes a
+// review picture, contact-sheet.png: every picture at display size.
 
 #include "ArtworkCatalogue.h"
 #include "ArtworkReview.h"
@@ -135,11 +134,9 @@ int main(int argc, char** argv)
         }
     }
 
-    if (!writePng(artwork::drawContactSheet(rendered, fonts),
-                  outputFolder.getChildFile("contact-sheet.png")) ||
-        !writePng(artwork::drawEditorMockup(rendered, fonts), outputFolder.getChildFile("editor-mockup.png")))
+    if (!writePng(artwork::drawContactSheet(rendered, fonts), outputFolder.getChildFile("contact-sheet.png")))
     {
-        std::cerr << "cannot write the review pictures\n";
+        std::cerr << "cannot write the contact sheet\n";
         return 1;
     }
 

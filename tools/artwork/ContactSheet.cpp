@@ -1,5 +1,5 @@
-// The contact sheet: the editor and browser stills, then every picture at its display size on
-// what it is shown on in the product, labelled with its name and stored size, group by group.
+// The contact sheet: every picture at its display size on what it is shown on in the product,
+// labelled with its name and stored size, group by group.
 
 #include "ArtworkReview.h"
 #include "ArtworkStyle.h"
@@ -135,9 +135,7 @@ void paintHeading(juce::Graphics& g, const ArtworkFonts& fonts, const juce::Stri
 juce::Image drawContactSheet(const RenderedArtwork& images, const ArtworkFonts& fonts)
 {
     const auto labelFont = fonts.caption.withHeight(labelHeight);
-    const auto editorTop = margin + headingHeight;
-    const auto browserTop = editorTop + layout::editor.getHeight() + gutter * 2 + headingHeight;
-    const auto cellsTop = browserTop + 270 + gutter * 2;
+    const auto cellsTop = margin;
 
     std::vector<std::pair<const Group*, float>> headings;
     std::vector<Cell> cells;
@@ -147,25 +145,6 @@ juce::Image drawContactSheet(const RenderedArtwork& images, const ArtworkFonts& 
                       juce::SoftwareImageType());
     juce::Graphics g(sheet);
     g.fillAll(sheetColour);
-
-    paintHeading(g, fonts, "Orvo artwork: the editor as its widgets show it (sample values)", margin);
-    g.saveState();
-    g.addTransform(juce::AffineTransform::translation(margin, editorTop));
-    paintEditorMockup(g, images, fonts);
-    g.restoreState();
-
-    paintHeading(g, fonts, "The preset browser: open, saving as, deleting", browserTop - headingHeight);
-
-    for (int overlay = 0; overlay < 3; ++overlay)
-    {
-        g.saveState();
-        g.addTransform(juce::AffineTransform::translation(
-            margin + static_cast<float>(overlay) * (370 + gutter), browserTop));
-        g.setColour(juce::Colours::black.withAlpha(0.6f));
-        g.fillRect(juce::Rectangle<float>(370, 270));
-        paintBrowserMockup(g, images, fonts, overlay);
-        g.restoreState();
-    }
 
     for (const auto& [group, y] : headings)
         paintHeading(g, fonts, juce::String(group->heading) + " (display size)", y);
@@ -189,14 +168,4 @@ juce::Image drawContactSheet(const RenderedArtwork& images, const ArtworkFonts& 
     return sheet;
 }
 
-juce::Image drawEditorMockup(const RenderedArtwork& images, const ArtworkFonts& fonts)
-{
-    const auto size = layout::editor * storedScale;
-    juce::Image still(juce::Image::RGB, static_cast<int>(size.getWidth()), static_cast<int>(size.getHeight()),
-                      true, juce::SoftwareImageType());
-    juce::Graphics g(still);
-    g.addTransform(juce::AffineTransform::scale(storedScale));
-    paintEditorMockup(g, images, fonts);
-    return still;
-}
 } // namespace artwork
