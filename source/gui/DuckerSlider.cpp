@@ -15,8 +15,7 @@ void DuckerSlider::mouseDown(const juce::MouseEvent& e)
 
     lastMousePosition = {e.getMouseDownX(), e.getMouseDownY()};
 
-    if (delegate != nullptr)
-        delegate->gestureBegan(this, parameterIndex);
+    reportGestureBegan();
 }
 
 void DuckerSlider::mouseDrag(const juce::MouseEvent& e)
@@ -35,8 +34,7 @@ void DuckerSlider::mouseDrag(const juce::MouseEvent& e)
     // Acts on the stored value, not the displayed bar: the curve is only a way of drawing it.
     value = juce::jlimit(0.0f, 1.0f, value + change / static_cast<float>(juce::jmax(1, getWidth())));
 
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }
@@ -46,20 +44,13 @@ void DuckerSlider::mouseUp(const juce::MouseEvent&)
     if (!isEnabled())
         return;
 
-    if (delegate != nullptr)
-        delegate->gestureEnded(this, parameterIndex);
+    reportGestureEnded();
 }
 
 void DuckerSlider::mouseDoubleClick(const juce::MouseEvent&)
 {
-    if (delegate == nullptr)
-        return;
-
-    value = delegate->getParameterDefault(parameterIndex);
-    delegate->gestureBegan(this, parameterIndex);
-    delegate->parameterValueChanged(this, parameterIndex, value);
-    delegate->gestureEnded(this, parameterIndex);
-    repaint();
+    // Not gated by enablement: the slider is only ever dimmed, never disabled.
+    resetToDefault();
 }
 
 void DuckerSlider::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -70,8 +61,7 @@ void DuckerSlider::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWh
     const auto step = e.mods.isAltDown() ? 0.02f : 0.2f;
     value = juce::jlimit(0.0f, 1.0f, value + wheel.deltaY * step);
 
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }

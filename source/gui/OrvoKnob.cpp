@@ -65,8 +65,7 @@ void OrvoKnob::mouseDrag(const juce::MouseEvent& e)
         value = moved;
 
     // Reported on every event, also at an end of the range where the value no longer moves.
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }
@@ -83,8 +82,7 @@ void OrvoKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelD
     if (moved != value)
         value = moved;
 
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }

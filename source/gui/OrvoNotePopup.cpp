@@ -85,12 +85,7 @@ void OrvoNotePopup::RadioButtons::buttonClicked(int clicked)
 
     value = BHChoiceMapping::valueForPosition(clicked, count);
 
-    if (delegate != nullptr)
-    {
-        delegate->gestureBegan(this, parameterIndex);
-        delegate->parameterValueChanged(this, parameterIndex, value);
-        delegate->gestureEnded(this, parameterIndex);
-    }
+    reportPick();
 
     if (onChange)
         onChange(clicked);

@@ -132,12 +132,7 @@ void OrvoRadioList::selectRow(int row)
 
     value = BHChoiceMapping::valueForPosition(row, rowCount);
 
-    if (delegate != nullptr)
-    {
-        delegate->gestureBegan(this, parameterIndex);
-        delegate->parameterValueChanged(this, parameterIndex, value);
-        delegate->gestureEnded(this, parameterIndex);
-    }
+    reportPick();
 
     repaint();
 }

@@ -156,8 +156,7 @@ void OrvoSwitchKnob::mouseDown(const juce::MouseEvent& e)
 
     lastMousePosition = {e.getMouseDownX(), e.getMouseDownY()};
 
-    if (delegate != nullptr)
-        delegate->gestureBegan(this, parameterIndex);
+    reportGestureBegan();
 }
 
 void OrvoSwitchKnob::mouseDrag(const juce::MouseEvent& e)
@@ -178,8 +177,7 @@ void OrvoSwitchKnob::mouseDrag(const juce::MouseEvent& e)
     value = limitToRange(value - change / static_cast<float>(juce::jmax(60, getHeight())));
 
     // The unsnapped value: the host snaps it to its choice, and the next poll after release shows it.
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }
@@ -209,15 +207,13 @@ void OrvoSwitchKnob::mouseUp(const juce::MouseEvent& e)
                 repaint();
             }
 
-            if (delegate != nullptr)
-                delegate->parameterValueChanged(this, parameterIndex, getValue());
+            reportValueChanged(getValue());
 
             break;
         }
     }
 
-    if (delegate != nullptr)
-        delegate->gestureEnded(this, parameterIndex);
+    reportGestureEnded();
 }
 
 SmallOrvoSwitchKnob::SmallOrvoSwitchKnob() = default;

@@ -66,17 +66,13 @@ void BHCheckbox::switchChanged(BHSwitchButton*, bool newState)
 {
     const auto reported = newState ? 1.0f : 0.0f;
 
-    // The button only becomes clickable in setup, which also sets the delegate; the test keeps a
-    // checkbox that was never set up from crashing all the same.
-    if (delegate != nullptr)
-    {
-        delegate->gestureBegan(this, parameterIndex);
-        delegate->parameterValueChanged(this, parameterIndex, reported);
-    }
+    // The button only becomes clickable in setup, which also sets the delegate; a checkbox that
+    // was never set up reports nothing.
+    reportGestureBegan();
+    reportValueChanged(reported);
 
     if (value != reported)
         value = reported;
 
-    if (delegate != nullptr)
-        delegate->gestureEnded(this, parameterIndex);
+    reportGestureEnded();
 }

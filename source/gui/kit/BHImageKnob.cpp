@@ -29,8 +29,7 @@ void BHImageKnob::mouseDown(const juce::MouseEvent& e)
 
     lastMousePosition = {e.getMouseDownX(), e.getMouseDownY()};
 
-    if (delegate != nullptr)
-        delegate->gestureBegan(this, parameterIndex);
+    reportGestureBegan();
 }
 
 void BHImageKnob::mouseDrag(const juce::MouseEvent& e)
@@ -48,8 +47,7 @@ void BHImageKnob::mouseDrag(const juce::MouseEvent& e)
     // Relative to the previous event: motion past an end is lost, so turning back acts at once.
     value = limitToRange(value - change / static_cast<float>(juce::jmax(60, getHeight())));
 
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }
@@ -59,20 +57,13 @@ void BHImageKnob::mouseUp(const juce::MouseEvent&)
     if (!isEnabled())
         return;
 
-    if (delegate != nullptr)
-        delegate->gestureEnded(this, parameterIndex);
+    reportGestureEnded();
 }
 
 void BHImageKnob::mouseDoubleClick(const juce::MouseEvent&)
 {
-    if (!isEnabled() || delegate == nullptr)
-        return;
-
-    value = delegate->getParameterDefault(parameterIndex);
-    delegate->gestureBegan(this, parameterIndex);
-    delegate->parameterValueChanged(this, parameterIndex, value);
-    delegate->gestureEnded(this, parameterIndex);
-    repaint();
+    if (isEnabled())
+        resetToDefault();
 }
 
 void BHImageKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -84,8 +75,7 @@ void BHImageKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWhe
     value = limitToRange(
         static_cast<float>(static_cast<double>(value) + static_cast<double>(wheel.deltaY) * step));
 
-    if (delegate != nullptr)
-        delegate->parameterValueChanged(this, parameterIndex, value);
+    reportValueChanged();
 
     repaint();
 }

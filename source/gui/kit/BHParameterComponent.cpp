@@ -80,6 +80,46 @@ bool BHParameterComponent::updateFromDelegate(bool notify)
 
 void BHParameterComponent::reservedHookB() {}
 
+void BHParameterComponent::reportGestureBegan()
+{
+    if (delegate != nullptr)
+        delegate->gestureBegan(this, parameterIndex);
+}
+
+void BHParameterComponent::reportValueChanged()
+{
+    reportValueChanged(value);
+}
+
+void BHParameterComponent::reportValueChanged(float reportedValue)
+{
+    if (delegate != nullptr)
+        delegate->parameterValueChanged(this, parameterIndex, reportedValue);
+}
+
+void BHParameterComponent::reportGestureEnded()
+{
+    if (delegate != nullptr)
+        delegate->gestureEnded(this, parameterIndex);
+}
+
+void BHParameterComponent::reportPick()
+{
+    reportGestureBegan();
+    reportValueChanged();
+    reportGestureEnded();
+}
+
+void BHParameterComponent::resetToDefault()
+{
+    if (delegate == nullptr)
+        return;
+
+    value = delegate->getParameterDefault(parameterIndex);
+    reportPick();
+    repaint();
+}
+
 void syncParameterComponents(juce::Component& root)
 {
     // A copy, so that a widget that changes the tree while it updates cannot upset the walk.

@@ -41,6 +41,16 @@ public:
     BHParameterDelegate* getDelegate() const noexcept { return delegate; }
 
 protected:
+    // What a user's input reports to the delegate, when there is one: a gesture's start, a value
+    // (the stored one unless given), its end, and a pick as one whole gesture.
+    void reportGestureBegan();
+    void reportValueChanged();
+    void reportValueChanged(float reportedValue);
+    void reportGestureEnded();
+    void reportPick();
+    /** The parameter's default becomes the value, reported as one whole gesture (a double-click). */
+    void resetToDefault();
+
     BHParameterDelegate* delegate = nullptr;
     float value = 0.0f;
     int parameterIndex = -1;
