@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, as root or through sudo.
+# Installs what the build and the tests need on Debian 12, as root or through sudo, and
+# any further packages named as arguments (the Windows build's, for instance).
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
     juce-modules-source
     libgtest-dev
     fst-dev valgrind
+    "$@"
 )
 
 run_as_root() {

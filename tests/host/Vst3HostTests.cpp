@@ -244,12 +244,14 @@ TEST_F(Vst3Host, RestoresSavedStateIntoASecondInstance)
 }
 // The editor opens as a host opens it: the host's view of it goes on the desktop in a
 // window of its own and shows, which attaches the plug-in's view; it is painted, then
-// closed. Where the window system can be inspected, the plug-in's own window must have
-// appeared inside the host's (one level below the host view's embedding window).
+// closed. The plug-in's own window must have appeared inside the host's, one level below
+// the window the host view embeds it in. It runs on Windows: on a bare X server (Xvfb)
+// JUCE's X11 embedding of a hosted view fails on an atom no client has made yet.
 TEST_F(Vst3Host, OpensAndClosesItsEditor)
 {
-    if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr)
-        GTEST_SKIP() << "no display: run under xvfb-run";
+    if (!nativewindows::canInspect)
+        GTEST_SKIP() << "the hosted editor is opened on Windows only";
+    ASSERT_NE(juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr);
 
     auto instance = createInstance();
     ASSERT_NE(instance, nullptr);
@@ -266,11 +268,7 @@ TEST_F(Vst3Host, OpensAndClosesItsEditor)
     ASSERT_NE(peer, nullptr);
     peer->performAnyPendingRepaintsNow();
     nativewindows::paintNow(peer->getNativeHandle());
-
-    if (nativewindows::canInspect)
-    {
-        EXPECT_TRUE(nativewindows::containsWindow(peer->getNativeHandle(), 2, 895, 335));
-    }
+    EXPECT_TRUE(nativewindows::containsWindow(peer->getNativeHandle(), 2, 895, 335));
 
     editor.reset();
 }
