@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh \
     mingw-w64 g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev \
     googletest dpkg-dev zip \
-    wine64 xvfb xauth
+    wine64 xvfb
 
 # File times in the binaries and the archive follow the last commit, so that the same
 # sources give the same archive.
