@@ -8,6 +8,7 @@ packages=(
     juce-modules-source
     libgtest-dev
     fst-dev valgrind
+    xvfb xauth
     "$@"
 )
 

@@ -13,6 +13,9 @@ public:
 
     void paint(juce::Graphics& g) override;
 
+    /** The value tooltip's text of a parameter at a normalised value. */
+    static juce::String formatParameterValue(int parameterIndex, float normalised);
+
     static constexpr int editorWidth = 895;
     static constexpr int editorHeight = 335;
 

@@ -397,27 +397,6 @@ TEST_F(Vst2Host, GivesItsEditorSizeAndClosesIt)
     plugin.dispatch(effEditClose);
 }
 
-// The editor opens inside a window of the host's own, as a child window of the editor's
-// size, and goes again when the host closes it.
-TEST_F(Vst2Host, OpensItsEditorInTheHostsWindowAndClosesIt)
-{
-    nativewindows::HostWindow window;
-    if (!window.isOpen())
-        GTEST_SKIP() << "the test host opens editor windows on Windows only";
-
-    Vst2Instance plugin;
-    ASSERT_TRUE(plugin.isValid());
-    EXPECT_NE(plugin.dispatch(effEditOpen, 0, 0, window.handle()), 0);
-    nativewindows::paintNow(window.handle());
-    nativewindows::dispatchPendingEvents();
-    plugin.dispatch(effEditIdle);
-    EXPECT_TRUE(nativewindows::containsWindow(window.handle(), 1, 895, 335));
-
-    plugin.dispatch(effEditClose);
-    nativewindows::dispatchPendingEvents();
-    EXPECT_TRUE(nativewindows::windowsInside(window.handle()).empty());
-}
-
 // JUCE's String hash of a name: h = 31 h + code point, in 32 bits.
 std::int32_t nameHash(const char* name)
 {
@@ -457,6 +436,28 @@ private:
     TemporaryAppData appData;
     std::filesystem::path folder;
 };
+
+// The editor opens inside a window of the host's own, as a child window of the editor's
+// size, drawn from the installed asset archive, and goes again when the host closes it.
+TEST_F(Vst2Host, OpensItsEditorInTheHostsWindowAndClosesIt)
+{
+    nativewindows::HostWindow window;
+    if (!window.isOpen())
+        GTEST_SKIP() << "on Linux the editor opens in orvo_vst2_window_tests";
+
+    InstalledDataTree tree;
+    Vst2Instance plugin;
+    ASSERT_TRUE(plugin.isValid());
+    EXPECT_NE(plugin.dispatch(effEditOpen, 0, 0, window.handle()), 0);
+    nativewindows::paintNow(window.handle());
+    nativewindows::dispatchPendingEvents();
+    plugin.dispatch(effEditIdle);
+    EXPECT_TRUE(nativewindows::containsWindow(window.handle(), 1, 895, 335));
+
+    plugin.dispatch(effEditClose);
+    nativewindows::dispatchPendingEvents();
+    EXPECT_TRUE(nativewindows::windowsInside(window.handle()).empty());
+}
 
 // With the tree installed, a new instance has found the factory presets there and starts on
 // "INIT" in "INIT", so its host state carries the two names' hashes after the 77 bytes of

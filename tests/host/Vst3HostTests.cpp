@@ -245,12 +245,12 @@ TEST_F(Vst3Host, RestoresSavedStateIntoASecondInstance)
 // The editor opens as a host opens it: the host's view of it goes on the desktop in a
 // window of its own and shows, which attaches the plug-in's view; it is painted, then
 // closed. The plug-in's own window must have appeared inside the host's, one level below
-// the window the host view embeds it in. It runs on Windows: on a bare X server (Xvfb)
-// JUCE's X11 embedding of a hosted view fails on an atom no client has made yet.
+// the window the host view embeds it in. It runs on Windows; on Linux the editor opens in
+// a real window in orvo_vst3_window_tests, under Xvfb.
 TEST_F(Vst3Host, OpensAndClosesItsEditor)
 {
     if (!nativewindows::canInspect)
-        GTEST_SKIP() << "the hosted editor is opened on Windows only";
+        GTEST_SKIP() << "on Linux the editor opens in orvo_vst3_window_tests";
     ASSERT_NE(juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr);
 
     auto instance = createInstance();

@@ -1,0 +1,100 @@
+#include "gui/kit/BHParameterComponent.h"
+
+BHParameterComponent::BHParameterComponent() = default;
+
+BHParameterComponent::~BHParameterComponent() = default;
+
+void BHParameterComponent::setDelegate(BHParameterDelegate* newDelegate)
+{
+    delegate = newDelegate;
+}
+
+void BHParameterComponent::setValue(float newValue, bool shouldRepaint)
+{
+    value = newValue;
+
+    if (shouldRepaint)
+        repaint();
+}
+
+void BHParameterComponent::setValue(float newValue)
+{
+    setValue(newValue, true);
+}
+
+float BHParameterComponent::reservedValueA() const
+{
+    return 0.0f;
+}
+
+float BHParameterComponent::reservedValueB() const
+{
+    return 0.0f;
+}
+
+float BHParameterComponent::getValue() const
+{
+    return value;
+}
+
+void BHParameterComponent::setParameterIndex(int index)
+{
+    parameterIndex = index;
+}
+
+int BHParameterComponent::getParameterIndex() const
+{
+    return parameterIndex;
+}
+
+float BHParameterComponent::getDisplayValue() const
+{
+    return getValue();
+}
+
+void BHParameterComponent::parameterChanged(int, float newValue)
+{
+    setValue(newValue);
+}
+
+void BHParameterComponent::reservedHookA() {}
+
+bool BHParameterComponent::updateFromDelegate(bool notify)
+{
+    // A bound widget without an owner has nothing to ask; it keeps what it shows.
+    if (delegate == nullptr)
+        return false;
+
+    const auto current = delegate->getParameterNormalised(parameterIndex);
+
+    if (current == value)
+        return false;
+
+    setValue(current);
+
+    if (notify)
+        delegate->parameterValueChanged(this, parameterIndex, value);
+
+    return true;
+}
+
+void BHParameterComponent::reservedHookB() {}
+
+void syncParameterComponents(juce::Component& root)
+{
+    // A copy, so that a widget that changes the tree while it updates cannot upset the walk.
+    const juce::Array<juce::Component*> children(root.getChildren());
+
+    for (auto* child : children)
+    {
+        if (auto* parameterComponent = dynamic_cast<BHParameterComponent*>(child))
+        {
+            if (parameterComponent->getParameterIndex() != -1)
+                parameterComponent->updateFromDelegate(false);
+        }
+        else
+        {
+            syncParameterComponents(*child);
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "gui/kit/BHParameterDelegate.h"
+
+/** Base of every widget that shows or changes one parameter.
+
+    The widget knows its parameter by index (-1 for none), holds the normalised value it shows and
+    reports to one BHParameterDelegate. Values from the host arrive only by polling: the owner's
+    timer calls syncParameterComponents, which lets each bound widget pull its value through
+    updateFromDelegate. The base never clamps the value; widgets that change it keep it in 0 to 1.
+
+    reservedValueA/B and reservedHookA/B have no use yet; they keep their place among the virtual
+    operations so that the widget classes keep one shape.
+*/
+class BHParameterComponent : public juce::Component
+{
+public:
+    BHParameterComponent();
+    ~BHParameterComponent() override;
+
+    virtual void setDelegate(BHParameterDelegate* newDelegate);
+    /** Stores the value; repaints the whole widget when asked to. */
+    virtual void setValue(float newValue, bool shouldRepaint);
+    /** Stores the value and repaints. */
+    virtual void setValue(float newValue);
+    virtual float reservedValueA() const;
+    virtual float reservedValueB() const;
+    virtual float getValue() const;
+    virtual void setParameterIndex(int index);
+    virtual int getParameterIndex() const;
+    /** What a value readout should show; follows an overridden getValue. */
+    virtual float getDisplayValue() const;
+    virtual void parameterChanged(int index, float newValue);
+    virtual void reservedHookA();
+    /** Pulls the delegate's current value. Returns false, changing nothing, when it equals the
+        stored value (exact comparison) or when there is no delegate; otherwise stores it through
+        setValue and, when notify is set, reports it back. */
+    virtual bool updateFromDelegate(bool notify);
+    virtual void reservedHookB();
+
+    BHParameterDelegate* getDelegate() const noexcept { return delegate; }
+
+protected:
+    BHParameterDelegate* delegate = nullptr;
+    float value = 0.0f;
+    int parameterIndex = -1;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE(BHParameterComponent)
+};
+
+/** Brings every bound parameter widget below root up to date with its delegate, without
+    reporting back. Walks a copy of each child list, depth first in child order; a parameter
+    widget's own children are not visited, nor are widgets with index -1. Visibility and
+    enablement are not looked at. */
+void syncParameterComponents(juce::Component& root);
