@@ -1,6 +1,7 @@
 #include "presets/AppDataFolders.h"
 
 #include "presets/AppDataBaseFolder.h"
+#include "presets/FileReplacement.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,21 +89,9 @@ bool AppDataFolders::writeFileCreatingFolders(const juce::String& folderPath, co
             folder.createDirectory();
     }
 
-    const auto target = folder.getChildFile(fileName);
-
-    if (target.exists())
-        target.deleteFile();
-
-    if (data.isEmpty())
-        return true;
-
-    juce::FileOutputStream stream(target, 8192);
-
-    if (!stream.openedOk() || !stream.write(data.getData(), data.getSize()))
-        return false;
-
-    stream.flush();
-    return stream.getStatus().wasOk();
+    // The old file stays in place until the new one is complete, so a failed save (a full
+    // disk, a read-only folder) never loses the preset it was meant to replace.
+    return replaceFileContent(folder.getChildFile(fileName), data.getData(), data.getSize());
 }
 
 juce::File findAppDataFile(const juce::String& productName, const juce::String& relativePath)

@@ -28,7 +28,9 @@ public:
 
     /** Writes `data` as userRoot/folderPath/fileName, creating missing folders and replacing
         an existing file. folderPath uses "/" between steps. A step that exists as a file makes
-        the write fail (with a line on standard output). Returns whether every byte was written. */
+        the write fail (with a line on standard output). An existing file is replaced only once
+        the new content is completely written, so a failed write leaves it as it was. Returns
+        whether every byte was written. */
     bool writeFileCreatingFolders(const juce::String& folderPath, const juce::String& fileName,
                                   const juce::MemoryBlock& data) const;
 

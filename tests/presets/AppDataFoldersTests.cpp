@@ -3,7 +3,10 @@
 #include "presets/AppDataBaseFolder.h"
 #include "presets/AppDataFolders.h"
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -50,6 +53,31 @@ private:
     const char* name;
     std::string previous;
     bool hadPrevious = false;
+};
+
+// Lets no file of this process grow beyond a size for one scope: a write past it fails (EFBIG)
+// rather than raising SIGXFSZ. File permissions do not stop root, this limit does.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        auto limited = previous;
+        limited.rlim_cur = bytes;
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+
+    ~ScopedFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int) = nullptr;
 };
 } // namespace
 
@@ -184,4 +212,39 @@ TEST_F(AppDataFoldersTest, WriteFailsWithOneMessageWhenAFolderStepIsAFile)
     EXPECT_EQ(output, "Invalid path (pathname is file)\n");
     EXPECT_EQ(everythingInTree(),
               juce::StringArray({"Brennholt", "Brennholt/Orvo", "Brennholt/Orvo/User Presets"}));
+}
+
+TEST_F(AppDataFoldersTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
+{
+    const AppDataFolders folders("Orvo");
+    const auto target = writeTreeFile("User Presets/A.orvopreset", textBlock("the preset saved before"));
+    const auto newContent = textBlock("a new content, longer than the forty bytes the file system takes now");
+    bool written = true;
+
+    {
+        const ScopedFileSizeLimit limit(40);
+        written = folders.writeFileCreatingFolders("User Presets", "A.orvopreset", newContent);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(target.loadFileAsString(), "the preset saved before");
+    EXPECT_EQ(everythingInTree(),
+              juce::StringArray({"Brennholt", "Brennholt/Orvo", "Brennholt/Orvo/User Presets",
+                                 "Brennholt/Orvo/User Presets/A.orvopreset"}))
+        << "no temporary file is left behind";
+
+    EXPECT_TRUE(folders.writeFileCreatingFolders("User Presets", "A.orvopreset", newContent));
+    EXPECT_EQ(target.loadFileAsString(), newContent.toString());
+    EXPECT_EQ(everythingInTree().size(), 4);
+}
+
+TEST_F(AppDataFoldersTest, AFolderInPlaceOfTheFileIsNotReplaced)
+{
+    const AppDataFolders folders("Orvo");
+    const auto folder = productFolder().getChildFile("User Presets/A.orvopreset");
+    folder.createDirectory();
+
+    EXPECT_FALSE(folders.writeFileCreatingFolders("User Presets", "A.orvopreset", textBlock("x")));
+    EXPECT_TRUE(folder.isDirectory());
+    EXPECT_EQ(everythingInTree().size(), 4);
 }

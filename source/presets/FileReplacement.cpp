@@ -1,0 +1,41 @@
+#include "presets/FileReplacement.h"
+
+namespace
+{
+juce::File temporarySiblingOf(const juce::File& target)
+{
+    const auto prefix =
+        "." + target.getFileName() + "-" + juce::String::toHexString(juce::Random().nextInt());
+    return target.getParentDirectory().getNonexistentChildFile(prefix, ".tmp", false);
+}
+
+bool writeWholeFile(const juce::File& file, const void* data, size_t size)
+{
+    juce::FileOutputStream stream(file, 16384);
+
+    if (stream.failedToOpen())
+        return false;
+
+    if (size > 0 && !stream.write(data, size))
+        return false;
+
+    stream.flush();
+    return stream.getStatus().wasOk();
+}
+} // namespace
+
+bool replaceFileContent(const juce::File& target, const void* data, size_t size)
+{
+    if (target == juce::File() || target.isDirectory())
+        return false;
+
+    // Removes the temporary file when it goes, unless it has already taken the target's place.
+    const juce::TemporaryFile temporary(target, temporarySiblingOf(target));
+
+    // A short write does not always set the stream's status, so the size on disk decides.
+    if (!writeWholeFile(temporary.getFile(), data, size) ||
+        temporary.getFile().getSize() != static_cast<juce::int64>(size))
+        return false;
+
+    return temporary.overwriteTargetFileWithTemporary();
+}

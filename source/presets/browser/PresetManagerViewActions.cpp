@@ -1,0 +1,155 @@
+// What the browser does for each action of the user on the bar, the lists, the panel and the
+// two overlays. Opening and closing the browser are in PresetManagerView.cpp.
+
+#include "presets/browser/PresetManagerView.h"
+
+void PresetManagerView::nextClicked()
+{
+    stepTo(library->selectNextPreset());
+}
+
+void PresetManagerView::previousClicked()
+{
+    stepTo(library->selectPreviousPreset());
+}
+
+void PresetManagerView::stepTo(const PresetEntry& entry)
+{
+    // A step that cannot be made answers with a not-valid entry and moves nothing; there is
+    // nothing to show or load then.
+    if (!entry.valid)
+        return;
+
+    // The library has already moved; showing another category also puts the new entry on the bar.
+    if (entry.categoryIndex != shownCategory)
+        showCategory(entry.categoryIndex);
+
+    if (delegate != nullptr && delegate->loadPreset(shownCategory, entry.index))
+    {
+        updatePresetBar(entry);
+        return;
+    }
+
+    // The file failed to load but the selection has moved on: show that selection, so that bar,
+    // list and arrows agree and the next step goes on from there.
+    showCategory(library->getCurrentPreset().categoryIndex);
+}
+
+bool PresetManagerView::hasNext()
+{
+    return library->hasNextPreset();
+}
+
+bool PresetManagerView::hasPrevious()
+{
+    const auto current = library->getCurrentPreset();
+    return current.valid && (current.categoryIndex > 0 || current.index > 0);
+}
+
+void PresetManagerView::itemClicked(int listId, int index)
+{
+    if (listId == categoryListId)
+    {
+        // Nothing is loaded; only the preset list changes, and the category list stays where
+        // the user scrolled it.
+        const auto position = categoryScroller.getViewPositionY();
+        showCategory(index);
+        categoryScroller.setViewPosition(0, position);
+        return;
+    }
+
+    if (delegate == nullptr || !delegate->loadPreset(shownCategory, index))
+        return;
+
+    library->selectPreset(shownCategory, index);
+    updatePresetBar(library->getCurrentPreset());
+}
+
+void PresetManagerView::deleteClicked(int listId, int index)
+{
+    if (listId != presetListId)
+        return;
+
+    deleteDialogue.open("Delete preset?", library->presetNameAt(shownCategory, index), shownCategory, index);
+}
+
+void PresetManagerView::confirmed(int choice, int categoryIndex, int presetIndex)
+{
+    if (choice == 1 && delegate != nullptr)
+        delegate->deletePreset(categoryIndex, presetIndex);
+}
+
+void PresetManagerView::saveClicked()
+{
+    if (delegate == nullptr)
+        return;
+
+    const auto entry = library->getCurrentPreset();
+
+    // The bar and the lists already show this preset, so nothing is refreshed.
+    if (auto data = delegate->getPresetData())
+        library->saveUserPreset(*data, entry.name, entry.categoryIndex);
+}
+
+int PresetManagerView::userCategoryIndex() const
+{
+    const auto categories = library->getCategories();
+
+    for (const auto& category : categories)
+        if (category.isUser)
+            return category.index;
+
+    return -1;
+}
+
+void PresetManagerView::saveAsClicked()
+{
+    if (delegate == nullptr)
+        return;
+
+    const auto entry = library->getCurrentPreset();
+
+    // The box proposes the current name, also when that preset is not valid.
+    saveAsOverlay.open(delegate->getPresetData(), userCategoryIndex(), entry.name);
+    addAndMakeVisible(saveAsOverlay);
+    saveAsOverlay.toFront(false);
+}
+
+bool PresetManagerView::presetExists(int categoryIndex, const juce::String& name)
+{
+    // Exact comparison: a name differing only in letter case is offered as a new save, which the
+    // library then turns into a replacement of that preset.
+    for (const auto& preset : library->getCategories()[categoryIndex].presets)
+        if (preset.name == name)
+            return true;
+
+    return false;
+}
+
+void PresetManagerView::close()
+{
+    removeChildComponent(&saveAsOverlay);
+}
+
+void PresetManagerView::saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data)
+{
+    // A refused name or a failed write leaves the current preset as it was; the user category is
+    // shown as it is on disk either way.
+    if (data != nullptr)
+        library->saveUserPreset(*data, name, categoryIndex);
+
+    removeChildComponent(&saveAsOverlay);
+    showCategory(categoryIndex);
+}
+
+void PresetManagerView::loadClicked()
+{
+    if (delegate != nullptr)
+        delegate->importPreset();
+}
+
+void PresetManagerView::exportClicked()
+{
+    if (delegate != nullptr)
+        delegate->exportPreset();
+}
