@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on Debian 12, as root or through sudo.
+# Installs what the build and the tests need on Debian 12, as root or through sudo, and
+# any further packages named as arguments (the Windows build's, for instance).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     libgtest-dev
     fst-dev valgrind
     xvfb xauth
+    "$@"
 )
 
 run_as_root() {

@@ -4,6 +4,27 @@
 #include <filesystem>
 #include <stdexcept>
 
+#ifdef _WIN32
+
+// Windows keeps the tree under the machine-wide application-data folder, which a process
+// cannot move for itself. The test programs therefore run only inside a throwaway Wine
+// prefix (scripts/run-under-wine.sh), whose C:\ProgramData is a temporary folder; the
+// script says so through ORVO_DISPOSABLE_PROGRAMDATA. Without it they refuse to run
+// rather than read or change a real machine's tree.
+TemporaryAppData::TemporaryAppData()
+{
+    const char* disposable = std::getenv("ORVO_DISPOSABLE_PROGRAMDATA");
+    const char* programData = std::getenv("ProgramData");
+    if (disposable == nullptr || std::string(disposable) != "1" || programData == nullptr)
+        throw std::runtime_error("run the Windows tests through scripts/run-under-wine.sh: "
+                                 "they use the machine's ProgramData folder");
+    folder = programData;
+}
+
+TemporaryAppData::~TemporaryAppData() = default;
+
+#else
+
 #include <unistd.h>
 
 TemporaryAppData::TemporaryAppData()
@@ -33,3 +54,5 @@ TemporaryAppData::~TemporaryAppData()
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
+
+#endif

@@ -1,11 +1,15 @@
+#include "TemporaryAppData.h"
 #include "host/ExpectedParameters.h"
+#include "host/NativeWindows.h"
 #include "host/Vst2HostCallback.h"
 #include "host/Vst2Plugin.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -391,6 +395,84 @@ TEST_F(Vst2Host, GivesItsEditorSizeAndClosesIt)
     EXPECT_EQ(rect->bottom - rect->top, 335);
     plugin.dispatch(effEditIdle);
     plugin.dispatch(effEditClose);
+}
+
+// JUCE's String hash of a name: h = 31 h + code point, in 32 bits.
+std::int32_t nameHash(const char* name)
+{
+    std::uint32_t hash = 0;
+    for (const char* c = name; *c != '\0'; ++c)
+        hash = 31u * hash + static_cast<unsigned char>(*c);
+    return static_cast<std::int32_t>(hash);
+}
+
+std::int32_t littleEndianInt(const std::vector<char>& bytes, size_t offset)
+{
+    std::uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i)
+        value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+    return static_cast<std::int32_t>(value);
+}
+
+// The data tree the build stages, put where this platform's plug-ins look for it (the XDG
+// data folder, or the common application-data folder on Windows) for the object's life.
+class InstalledDataTree
+{
+public:
+    InstalledDataTree()
+        : folder(std::filesystem::path(appData.path()) / "Brennholt" / "Orvo")
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy(ORVO_APPDATA_STAGE, folder, std::filesystem::copy_options::recursive);
+    }
+
+    ~InstalledDataTree()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.parent_path(), ignored);
+    }
+
+private:
+    TemporaryAppData appData;
+    std::filesystem::path folder;
+};
+
+// The editor opens inside a window of the host's own, as a child window of the editor's
+// size, drawn from the installed asset archive, and goes again when the host closes it.
+TEST_F(Vst2Host, OpensItsEditorInTheHostsWindowAndClosesIt)
+{
+    nativewindows::HostWindow window;
+    if (!window.isOpen())
+        GTEST_SKIP() << "on Linux the editor opens in orvo_vst2_window_tests";
+
+    InstalledDataTree tree;
+    Vst2Instance plugin;
+    ASSERT_TRUE(plugin.isValid());
+    EXPECT_NE(plugin.dispatch(effEditOpen, 0, 0, window.handle()), 0);
+    nativewindows::paintNow(window.handle());
+    nativewindows::dispatchPendingEvents();
+    plugin.dispatch(effEditIdle);
+    EXPECT_TRUE(nativewindows::containsWindow(window.handle(), 1, 895, 335));
+
+    plugin.dispatch(effEditClose);
+    nativewindows::dispatchPendingEvents();
+    EXPECT_TRUE(nativewindows::windowsInside(window.handle()).empty());
+}
+
+// With the tree installed, a new instance has found the factory presets there and starts on
+// "INIT" in "INIT", so its host state carries the two names' hashes after the 77 bytes of
+// parameters and mix lock.
+TEST(Vst2DataTree, ANewInstanceFindsTheInstalledTree)
+{
+    ASSERT_TRUE(Vst2Library::get().isLoaded()) << Vst2Library::get().loadError();
+    InstalledDataTree tree;
+
+    Vst2Instance plugin;
+    ASSERT_TRUE(plugin.isValid());
+    const auto state = plugin.chunk();
+    ASSERT_EQ(state.size(), 85u);
+    EXPECT_EQ(littleEndianInt(state, 77), nameHash("INIT"));
+    EXPECT_EQ(littleEndianInt(state, 81), nameHash("INIT"));
 }
 
 // No instance is open when this suite starts, so each round also starts and shuts

@@ -1,11 +1,10 @@
 #include "host/Vst2Plugin.h"
 
 #include "host/Vst2HostCallback.h"
+#include "host/Vst2Platform.h"
 
 #include <array>
 #include <cstring>
-
-#include <dlfcn.h>
 
 namespace
 {
@@ -27,13 +26,10 @@ void Vst2Library::unload()
 
 Vst2Library::Vst2Library()
 {
-    handle = dlopen(ORVO_VST2_BINARY, RTLD_NOW | RTLD_LOCAL);
+    handle = vst2platform::openLibrary(ORVO_VST2_BINARY, error);
     if (handle == nullptr)
-    {
-        error = dlerror();
         return;
-    }
-    entryPoint = reinterpret_cast<EntryPoint>(dlsym(handle, "VSTPluginMain"));
+    entryPoint = reinterpret_cast<EntryPoint>(vst2platform::findSymbol(handle, "VSTPluginMain"));
     if (entryPoint == nullptr)
         error = "no VSTPluginMain in " ORVO_VST2_BINARY;
 }
@@ -41,7 +37,7 @@ Vst2Library::Vst2Library()
 Vst2Library::~Vst2Library()
 {
     if (handle != nullptr)
-        dlclose(handle);
+        vst2platform::closeLibrary(handle);
 }
 
 AEffect* Vst2Library::createEffect() const

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// The built VST 2.4 library, opened with dlopen on first use and kept open for the
+// The built VST 2.4 library, opened on first use and kept open for the
 // whole test run, as a host keeps a plug-in library loaded while it has instances.
 class Vst2Library
 {

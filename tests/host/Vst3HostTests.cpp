@@ -1,4 +1,5 @@
 #include "host/ExpectedParameters.h"
+#include "host/NativeWindows.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -11,10 +12,21 @@
 
 namespace
 {
-// The bundle folder "Orvo.vst3" holds Contents/<architecture>/Orvo.so.
+// The bundle folder "Orvo.vst3" holds Contents/<architecture>/Orvo.so (Orvo.vst3 on Windows).
 juce::File bundleFolder()
 {
     return juce::File(ORVO_VST3_BINARY).getParentDirectory().getParentDirectory().getParentDirectory();
+}
+
+// What the host is given to scan: JUCE's Windows hosting takes the module file inside the
+// bundle, as a Windows host finds it when it searches the VST3 folder; elsewhere the bundle.
+juce::String pluginLocation()
+{
+#if JUCE_WINDOWS
+    return juce::File(ORVO_VST3_BINARY).getFullPathName();
+#else
+    return bundleFolder().getFullPathName();
+#endif
 }
 
 class Vst3Host : public ::testing::Test
@@ -24,7 +36,7 @@ protected:
     {
         format = std::make_unique<juce::VST3PluginFormat>();
         descriptions = std::make_unique<juce::OwnedArray<juce::PluginDescription>>();
-        format->findAllTypesForFile(*descriptions, bundleFolder().getFullPathName());
+        format->findAllTypesForFile(*descriptions, pluginLocation());
     }
 
     static void TearDownTestSuite()
@@ -58,7 +70,7 @@ juce::String hostParameterId(const char* identifier)
 
 TEST_F(Vst3Host, FindsOnePluginWithItsIdentity)
 {
-    ASSERT_EQ(descriptions->size(), 1) << bundleFolder().getFullPathName();
+    ASSERT_EQ(descriptions->size(), 1) << pluginLocation();
     const auto& description = *descriptions->getFirst();
     EXPECT_EQ(description.name, "Orvo");
     EXPECT_EQ(description.manufacturerName, "Brennholt");
@@ -229,5 +241,35 @@ TEST_F(Vst3Host, RestoresSavedStateIntoASecondInstance)
     for (int i = 0; i < 19; ++i)
         EXPECT_NEAR(second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue(), 1e-6f)
             << i;
+}
+// The editor opens as a host opens it: the host's view of it goes on the desktop in a
+// window of its own and shows, which attaches the plug-in's view; it is painted, then
+// closed. The plug-in's own window must have appeared inside the host's, one level below
+// the window the host view embeds it in. It runs on Windows; on Linux the editor opens in
+// a real window in orvo_vst3_window_tests, under Xvfb.
+TEST_F(Vst3Host, OpensAndClosesItsEditor)
+{
+    if (!nativewindows::canInspect)
+        GTEST_SKIP() << "on Linux the editor opens in orvo_vst3_window_tests";
+    ASSERT_NE(juce::Desktop::getInstance().getDisplays().getPrimaryDisplay(), nullptr);
+
+    auto instance = createInstance();
+    ASSERT_NE(instance, nullptr);
+    ASSERT_TRUE(instance->hasEditor());
+    std::unique_ptr<juce::AudioProcessorEditor> editor(instance->createEditorIfNeeded());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getWidth(), 895);
+    EXPECT_EQ(editor->getHeight(), 335);
+
+    editor->setVisible(false);
+    editor->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+    editor->setVisible(true);
+    auto* peer = editor->getPeer();
+    ASSERT_NE(peer, nullptr);
+    peer->performAnyPendingRepaintsNow();
+    nativewindows::paintNow(peer->getNativeHandle());
+    EXPECT_TRUE(nativewindows::containsWindow(peer->getNativeHandle(), 2, 895, 335));
+
+    editor.reset();
 }
 } // namespace
