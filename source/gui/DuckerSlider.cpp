@@ -1,6 +1,7 @@
 #include "gui/DuckerSlider.h"
 
 #include "gui/OrvoPalette.h"
+#include "gui/ScopedDimming.h"
 
 #include <cmath>
 
@@ -73,8 +74,7 @@ float DuckerSlider::getDisplayedFraction() const
 
 void DuckerSlider::paint(juce::Graphics& g)
 {
-    if (dimmed)
-        g.beginTransparencyLayer(OrvoPalette::dimmedOpacity);
+    const ScopedDimming dimming(g, dimmed);
 
     const auto w = static_cast<float>(getWidth());
     const auto h = static_cast<float>(getHeight());
@@ -91,7 +91,4 @@ void DuckerSlider::paint(juce::Graphics& g)
                             true, roundRightEnd);
     g.setColour(juce::Colour(OrvoPalette::accent));
     g.fillPath(bar);
-
-    if (dimmed)
-        g.endTransparencyLayer();
 }

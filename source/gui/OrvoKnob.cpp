@@ -1,6 +1,7 @@
 #include "gui/OrvoKnob.h"
 
 #include "gui/OrvoPalette.h"
+#include "gui/ScopedDimming.h"
 #include "gui/kit/BHAssets.h"
 
 namespace
@@ -10,19 +11,16 @@ constexpr float travelStart = 5 * pi / 4;
 constexpr float travelEnd = 11 * pi / 4;
 constexpr float travelSweep = 3 * pi / 2;
 
-juce::Point<float> pointAt(juce::Point<float> centre, float angle, float distance)
-{
-    return {centre.x + distance * std::sin(angle), centre.y - distance * std::cos(angle)};
-}
+constexpr float dragFactor = 0.45f;
+} // namespace
 
-juce::Path radialTick(juce::Point<float> centre, float angle, float radius, float length)
+juce::Path OrvoKnob::radialTick(juce::Point<float> centre, float angle, float radius, float length)
 {
     juce::Path tick;
-    tick.startNewSubPath(pointAt(centre, angle, radius - length));
-    tick.lineTo(pointAt(centre, angle, radius));
+    tick.startNewSubPath(pointAtAngle(centre, angle, radius - length));
+    tick.lineTo(pointAtAngle(centre, angle, radius));
     return tick;
 }
-} // namespace
 
 OrvoKnob::OrvoKnob() = default;
 
@@ -48,51 +46,21 @@ void OrvoKnob::setPositionBySize(int x, int y)
 
 void OrvoKnob::mouseDrag(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
-
-    const auto dy = e.y - lastMousePosition.y;
-    lastMousePosition = {e.x, e.y};
-
-    auto change = static_cast<float>(dy) * 0.45f;
-
-    if (e.mods.isAltDown())
-        change *= 0.1f;
-
-    const auto moved = limitToRange(value - change / static_cast<float>(juce::jmax(60, getHeight())));
-
-    if (moved != value)
-        value = moved;
-
-    // Reported on every event, also at an end of the range where the value no longer moves.
-    reportValueChanged();
-
-    repaint();
+    // A fixed travel, whatever the image knob's sensitivity; reported on every event, also at an
+    // end of the range where the value no longer moves.
+    if (isEnabled())
+        turnWithDrag(e, dragFactor);
 }
 
 void OrvoKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (!isEnabled())
-        return;
-
-    const auto step = e.mods.isAltDown() ? 0.02 : 0.2;
-    const auto moved = limitToRange(
-        static_cast<float>(static_cast<double>(value) + static_cast<double>(wheel.deltaY) * step));
-
-    if (moved != value)
-        value = moved;
-
-    reportValueChanged();
-
-    repaint();
+    if (isEnabled())
+        turnWithWheel(e, wheel);
 }
 
 void OrvoKnob::paint(juce::Graphics& g)
 {
-    const auto dimmed = !isEnabled();
-
-    if (dimmed)
-        g.beginTransparencyLayer(OrvoPalette::dimmedOpacity);
+    const ScopedDimming dimming(g, !isEnabled());
 
     const auto w = static_cast<float>(getWidth());
     const auto h = static_cast<float>(getHeight());
@@ -204,7 +172,4 @@ void OrvoKnob::paint(juce::Graphics& g)
     const auto iw = static_cast<float>(knobImage.getWidth());
     const auto ih = static_cast<float>(knobImage.getHeight());
     drawImageRotated(g, knobImage, {(w - iw / 2) / 2, (h - ih / 2) / 2, iw / 2, ih / 2}, 1.0f, valueAngle);
-
-    if (dimmed)
-        g.endTransparencyLayer();
 }

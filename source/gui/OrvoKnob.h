@@ -45,4 +45,8 @@ public:
     int sizeClass = 1;
     /** One of ArcMode; any other value draws no value arc. */
     int arcMode = fromMinimum;
+
+private:
+    /** A radial line at `angle`, from `radius - length` out to `radius`. */
+    static juce::Path radialTick(juce::Point<float> centre, float angle, float radius, float length);
 };

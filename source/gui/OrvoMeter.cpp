@@ -1,6 +1,7 @@
 #include "gui/OrvoMeter.h"
 
 #include "gui/OrvoPalette.h"
+#include "gui/ScopedDimming.h"
 
 #include <cmath>
 
@@ -48,8 +49,7 @@ void OrvoMeter::paint(juce::Graphics& g)
     if (segmentCount == 0)
         return;
 
-    if (dimmed)
-        g.beginTransparencyLayer(OrvoPalette::dimmedOpacity);
+    const ScopedDimming dimming(g, dimmed);
 
     const auto h = static_cast<float>(getHeight());
     // A single segment sits at the bottom.
@@ -62,9 +62,6 @@ void OrvoMeter::paint(juce::Graphics& g)
         g.fillRect(0.0f, h - static_cast<float>(i) * spacing - levelSquareSize, levelSquareSize,
                    levelSquareSize);
     }
-
-    if (dimmed)
-        g.endTransparencyLayer();
 }
 
 OrvoCompressorMeter::OrvoCompressorMeter() = default;
@@ -109,8 +106,7 @@ void OrvoCompressorMeter::paint(juce::Graphics& g)
     if (segmentCount == 0)
         return;
 
-    if (dimmed)
-        g.beginTransparencyLayer(OrvoPalette::dimmedOpacity);
+    const ScopedDimming dimming(g, dimmed);
 
     const auto w = static_cast<float>(getWidth());
     const auto h = static_cast<float>(getHeight());
@@ -124,7 +120,4 @@ void OrvoCompressorMeter::paint(juce::Graphics& g)
         g.setColour(juce::Colour(i < unlitCount ? offColour : litColour));
         g.fillRect(static_cast<float>(i) * spacing, (h - gainSquareSize) / 2, gainSquareSize, gainSquareSize);
     }
-
-    if (dimmed)
-        g.endTransparencyLayer();
 }

@@ -75,13 +75,18 @@ OrvoNotePopup::Button* OrvoNotePopup::RadioButtons::addButton(const juce::Image&
     return &button;
 }
 
-void OrvoNotePopup::RadioButtons::buttonClicked(int clicked)
+void OrvoNotePopup::RadioButtons::markButton(int marked)
 {
     for (int i = 0; i < count; ++i)
     {
-        buttons[static_cast<size_t>(i)].selected = i == clicked;
+        buttons[static_cast<size_t>(i)].selected = i == marked;
         buttons[static_cast<size_t>(i)].repaint();
     }
+}
+
+void OrvoNotePopup::RadioButtons::buttonClicked(int clicked)
+{
+    markButton(clicked);
 
     value = BHChoiceMapping::valueForPosition(clicked, count);
 
@@ -94,13 +99,7 @@ void OrvoNotePopup::RadioButtons::buttonClicked(int clicked)
 void OrvoNotePopup::RadioButtons::setValue(float newValue)
 {
     value = newValue;
-    const auto marked = BHChoiceMapping::positionForValue(value, count);
-
-    for (int i = 0; i < count; ++i)
-    {
-        buttons[static_cast<size_t>(i)].selected = i == marked;
-        buttons[static_cast<size_t>(i)].repaint();
-    }
+    markButton(BHChoiceMapping::positionForValue(value, count));
 }
 
 void OrvoNotePopup::RadioButtons::resized()

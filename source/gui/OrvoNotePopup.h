@@ -84,6 +84,9 @@ public:
         std::function<void(int)> onChange;
 
     private:
+        /** Marks this button selected and every other button not, and repaints them. */
+        void markButton(int marked);
+
         std::array<Button, capacity> buttons;
         int count = 0;
     };

@@ -108,28 +108,25 @@ float OrvoRadioList::getValue() const
     return BHChoiceMapping::snappedValue(value, rowCount);
 }
 
-void OrvoRadioList::setValue(float newValue)
-{
-    value = newValue;
-    const auto marked = getSelectedRow();
-
-    for (int i = 0; i < rowCount; ++i)
-    {
-        rows[i]->selected = i == marked;
-        rows[i]->repaint();
-    }
-
-    repaint();
-}
-
-void OrvoRadioList::selectRow(int row)
+void OrvoRadioList::markRow(int row)
 {
     for (int i = 0; i < rowCount; ++i)
     {
         rows[i]->selected = i == row;
         rows[i]->repaint();
     }
+}
 
+void OrvoRadioList::setValue(float newValue)
+{
+    value = newValue;
+    markRow(getSelectedRow());
+    repaint();
+}
+
+void OrvoRadioList::selectRow(int row)
+{
+    markRow(row);
     value = BHChoiceMapping::valueForPosition(row, rowCount);
 
     reportPick();

@@ -75,6 +75,9 @@ public:
     juce::Image tickImage;
 
 private:
+    /** Marks this row selected and every other row not, and repaints them. */
+    void markRow(int row);
+
     int rowCount = 0;
     juce::OwnedArray<RowButton> rows;
 };

@@ -1,17 +1,13 @@
 #include "gui/OrvoSwitchKnob.h"
 
 #include "gui/OrvoPalette.h"
+#include "gui/ScopedDimming.h"
 #include "gui/kit/BHAssets.h"
 #include "gui/kit/BHChoiceMapping.h"
 
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
-
-juce::Point<float> pointAt(juce::Point<float> centre, float angle, float distance)
-{
-    return {centre.x + distance * std::sin(angle), centre.y - distance * std::cos(angle)};
-}
 } // namespace
 
 OrvoSwitchKnob::OrvoSwitchKnob()
@@ -91,7 +87,7 @@ void OrvoSwitchKnob::layoutIcons()
 
     for (int i = 0; i < n; ++i)
     {
-        const auto p = pointAt(centre, positionAngle(i), getIconRingRadius() + 10.0f);
+        const auto p = pointAtAngle(centre, positionAngle(i), getIconRingRadius() + 10.0f);
         const auto& icon = icons[static_cast<size_t>(i)];
         const auto w = static_cast<float>(juce::jmax(50, icon.getWidth()));
         const auto h = static_cast<float>(juce::jmax(50, icon.getHeight()));
@@ -114,16 +110,10 @@ void OrvoSwitchKnob::resized()
 
 void OrvoSwitchKnob::paint(juce::Graphics& g)
 {
-    const auto dimmed = !isEnabled();
-
-    if (dimmed)
-        g.beginTransparencyLayer(OrvoPalette::dimmedOpacity);
+    const ScopedDimming dimming(g, !isEnabled());
 
     drawImageRotated(g, knobImage, getKnobImageBounds(), 1.0f, valueToAngle(getValue()));
     paintPositions(g);
-
-    if (dimmed)
-        g.endTransparencyLayer();
 }
 
 void OrvoSwitchKnob::paintPositions(juce::Graphics& g)
@@ -140,8 +130,8 @@ void OrvoSwitchKnob::paintPositions(juce::Graphics& g)
     {
         const auto angle = positionAngle(i);
         g.setOpacity(i == selected ? 1.0f : 0.25f);
-        g.drawLine(
-            juce::Line<float>(pointAt(centre, angle, ring), pointAt(centre, angle, ring + getTickLength())));
+        g.drawLine(juce::Line<float>(pointAtAngle(centre, angle, ring),
+                                     pointAtAngle(centre, angle, ring + getTickLength())));
         drawPositionIcon(g, i, std::sin(angle), -std::cos(angle), centre, ring + 10.0f);
     }
 }
@@ -163,23 +153,9 @@ void OrvoSwitchKnob::mouseDrag(const juce::MouseEvent& e)
 {
     moved = moved || juce::roundToInt(e.mouseDownPosition.getDistanceFrom(e.position)) > 3;
 
-    if (!isEnabled())
-        return;
-
-    const auto dy = e.y - lastMousePosition.y;
-    lastMousePosition = {e.x, e.y};
-
-    auto change = static_cast<float>(dy) * dragSensitivity;
-
-    if (e.mods.isAltDown())
-        change *= 0.1f;
-
-    value = limitToRange(value - change / static_cast<float>(juce::jmax(60, getHeight())));
-
     // The unsnapped value: the host snaps it to its choice, and the next poll after release shows it.
-    reportValueChanged();
-
-    repaint();
+    if (isEnabled())
+        turnWithDrag(e, dragSensitivity);
 }
 
 void OrvoSwitchKnob::mouseUp(const juce::MouseEvent& e)

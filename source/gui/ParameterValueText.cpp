@@ -54,8 +54,7 @@ juce::String parameterValueText(int parameterIndex, float normalised)
     if (unitIs(descriptor, "%"))
         return parameterIndex == ParameterIndex::stereoWidth ? stereoWidthText(v) : formatPercent(v);
 
-    const auto minimum = descriptor.minimumAsFloat();
-    const auto real = (descriptor.maximumAsFloat() - minimum) * v + minimum;
+    const auto real = descriptor.convertFrom0to1(v);
 
     if (unitIs(descriptor, "dB"))
         return decibelText(real);

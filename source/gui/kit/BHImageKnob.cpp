@@ -34,17 +34,18 @@ void BHImageKnob::mouseDown(const juce::MouseEvent& e)
 
 void BHImageKnob::mouseDrag(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
+    if (isEnabled())
+        turnWithDrag(e, dragSensitivity);
+}
 
-    auto change = static_cast<float>(e.y - lastMousePosition.y) * dragSensitivity;
+void BHImageKnob::turnWithDrag(const juce::MouseEvent& e, float sensitivity)
+{
+    auto change = static_cast<float>(e.y - lastMousePosition.y) * sensitivity;
 
     if (e.mods.isAltDown())
         change *= 0.1f;
 
     lastMousePosition = {e.x, e.y};
-
-    // Relative to the previous event: motion past an end is lost, so turning back acts at once.
     value = limitToRange(value - change / static_cast<float>(juce::jmax(60, getHeight())));
 
     reportValueChanged();
@@ -68,9 +69,13 @@ void BHImageKnob::mouseDoubleClick(const juce::MouseEvent&)
 
 void BHImageKnob::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    if (!isEnabled())
-        return;
+    if (isEnabled())
+        turnWithWheel(e, wheel);
+}
 
+void BHImageKnob::turnWithWheel(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    // The sum in double precision, stored as a float.
     const auto step = e.mods.isAltDown() ? 0.02 : 0.2;
     value = limitToRange(
         static_cast<float>(static_cast<double>(value) + static_cast<double>(wheel.deltaY) * step));

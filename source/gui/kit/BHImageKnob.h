@@ -44,6 +44,20 @@ protected:
     /** Keeps the value in 0 to 1 after a relative change. */
     static float limitToRange(float v) noexcept { return juce::jlimit(0.0f, 1.0f, v); }
 
+    /** The point at `angle` (radians clockwise from twelve o'clock) and `distance` from `centre`. */
+    static juce::Point<float> pointAtAngle(juce::Point<float> centre, float angle, float distance) noexcept
+    {
+        return {centre.x + distance * std::sin(angle), centre.y - distance * std::cos(angle)};
+    }
+
+    /** One drag event: vertical motion since the last event, times `sensitivity` (a tenth of it
+        with Alt), over at least 60 pixels of height, turns the value; reports it and repaints.
+        Relative to the previous event, so motion past an end is lost and turning back acts at once. */
+    void turnWithDrag(const juce::MouseEvent& e, float sensitivity);
+    /** One wheel step of 0.2 (0.02 with Alt) per unit of vertical delta, reported without a
+        gesture; repaints. */
+    void turnWithWheel(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel);
+
     juce::Point<int> lastMousePosition;
     float rotationRange = 2.3561945f;
     float dragSensitivity = 0.45f;
