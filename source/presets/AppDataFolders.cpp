@@ -1,7 +1,7 @@
 #include "presets/AppDataFolders.h"
 
 #include "presets/AppDataBaseFolder.h"
-#include "presets/FileReplacement.h"
+#include "presets/WholeFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,19 +53,7 @@ std::unique_ptr<juce::MemoryBlock> AppDataFolders::readWholeFile(const juce::Str
     if (!findUserFile(path, file) || file.isDirectory())
         return nullptr;
 
-    juce::FileInputStream stream(file);
-
-    if (stream.failedToOpen())
-        return nullptr;
-
-    auto block = std::make_unique<juce::MemoryBlock>();
-    const auto bytesRead = stream.readIntoMemoryBlock(*block, -1);
-
-    // A file that changed size while it was read must not pass as a short (or long) block.
-    if ((juce::int64) bytesRead != file.getSize())
-        return nullptr;
-
-    return block;
+    return readEntireFile(file);
 }
 
 bool AppDataFolders::writeFileCreatingFolders(const juce::String& folderPath, const juce::String& fileName,

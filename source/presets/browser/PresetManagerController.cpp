@@ -1,31 +1,6 @@
 #include "presets/browser/PresetManagerController.h"
 
-#include "presets/FileReplacement.h"
-
-namespace
-{
-// The whole file, or null when it cannot be opened, read to its end, or is too large to be a
-// preset.
-std::unique_ptr<juce::MemoryBlock> readCandidatePresetFile(const juce::File& file, juce::int64 largest)
-{
-    const auto size = file.getSize();
-
-    if (!file.existsAsFile() || size > largest)
-        return nullptr;
-
-    juce::FileInputStream stream(file);
-
-    if (stream.failedToOpen())
-        return nullptr;
-
-    auto bytes = std::make_unique<juce::MemoryBlock>(static_cast<size_t>(size));
-
-    if (stream.read(bytes->getData(), static_cast<int>(size)) != static_cast<int>(size))
-        return nullptr;
-
-    return bytes;
-}
-} // namespace
+#include "presets/WholeFiles.h"
 
 PresetManagerController::PresetManagerController(PresetLibrary& presetLibrary, juce::Component* editor,
                                                  const PresetBarStyle& style)
@@ -108,7 +83,7 @@ void PresetManagerController::importPresetFile(const juce::File& file)
     if (library == nullptr || dataProvider == nullptr)
         return;
 
-    const auto bytes = readCandidatePresetFile(file, largestImportFile);
+    const auto bytes = readEntireFile(file, largestImportFile);
 
     if (bytes != nullptr)
     {

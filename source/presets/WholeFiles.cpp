@@ -1,4 +1,4 @@
-#include "presets/FileReplacement.h"
+#include "presets/WholeFiles.h"
 
 namespace
 {
@@ -23,6 +23,28 @@ bool writeWholeFile(const juce::File& file, const void* data, size_t size)
     return stream.getStatus().wasOk();
 }
 } // namespace
+
+std::unique_ptr<juce::MemoryBlock> readEntireFile(const juce::File& file, juce::int64 largest)
+{
+    const auto size = file.getSize();
+
+    if (!file.existsAsFile() || size > largest)
+        return nullptr;
+
+    juce::FileInputStream stream(file);
+
+    if (stream.failedToOpen())
+        return nullptr;
+
+    auto block = std::make_unique<juce::MemoryBlock>();
+    const auto bytesRead = stream.readIntoMemoryBlock(*block, size);
+
+    // A file that changed size while it was read must not pass as a short (or long) block.
+    if (static_cast<juce::int64>(bytesRead) != size || file.getSize() != size)
+        return nullptr;
+
+    return block;
+}
 
 bool replaceFileContent(const juce::File& target, const void* data, size_t size)
 {

@@ -2,6 +2,14 @@
 
 #include <juce_core/juce_core.h>
 
+#include <limits>
+#include <memory>
+
+/** The whole content of `file`, or null when it is no file, is larger than `largest` bytes,
+    cannot be opened, or does not read to exactly its size (it changed while it was read). */
+std::unique_ptr<juce::MemoryBlock>
+readEntireFile(const juce::File& file, juce::int64 largest = std::numeric_limits<juce::int64>::max());
+
 /** Replaces the whole content of `target` with `size` bytes without ever leaving it half
     written: the bytes go to a hidden temporary file beside the target, which takes the target's
     place only once every byte is on disk. When anything fails the target stays as it was and the
