@@ -100,23 +100,11 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     roomList.setup(getRoomKeys());
     addAndMakeVisible(roomList);
 
-    micSwitch.setParameterIndex(ParameterIndex::roomMicPattern);
-    micSwitch.setDelegate(this);
-    micSwitch.knobImage = mediumYellowKnob;
     micSwitch.icons[0] = loadAssetImage(archive, "icn_omni.png");
     micSwitch.icons[1] = loadAssetImage(archive, "icn_cardioid.png");
-    micSwitch.positionCount = 2;
-    micSwitch.setContent({}, "MIC", captionStyle);
-    addAndMakeVisible(micSwitch);
-
-    characterSwitch.setParameterIndex(ParameterIndex::roomCharacter);
-    characterSwitch.setDelegate(this);
-    characterSwitch.knobImage = mediumYellowKnob;
-    characterSwitch.positionCount = 3;
-    if (!characterSwitch.getLocalBounds().isEmpty())
-        characterSwitch.layoutIcons();
-    characterSwitch.setContent({}, "CHARACTER", captionStyle);
-    addAndMakeVisible(characterSwitch);
+    setUpSwitch(micSwitch, ParameterIndex::roomMicPattern, mediumYellowKnob, 2, "MIC", captionStyle);
+    setUpSwitch(characterSwitch, ParameterIndex::roomCharacter, mediumYellowKnob, 3, "CHARACTER",
+                captionStyle);
 
     setUpKnob(preDelayKnob, ParameterIndex::preDelay, mediumYellowKnob, "PRE DELAY", captionStyle, 1,
               OrvoKnob::fromMinimum);
@@ -147,14 +135,9 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     setUpKnob(spreadKnob, ParameterIndex::spreadMix, mediumGreyKnob, "SPREAD", captionStyle, 1,
               OrvoKnob::fromMinimum);
 
-    spreadTypeSwitch.setParameterIndex(ParameterIndex::spreadType);
-    spreadTypeSwitch.setDelegate(this);
-    spreadTypeSwitch.knobImage = loadAssetImage(archive, "SmallGreyKnob.png");
-    spreadTypeSwitch.positionCount = 3;
-    if (!spreadTypeSwitch.getLocalBounds().isEmpty())
-        spreadTypeSwitch.layoutIcons();
     spreadTypeSwitch.letterFont = captionFont;
-    addAndMakeVisible(spreadTypeSwitch);
+    setUpSwitch(spreadTypeSwitch, ParameterIndex::spreadType, loadAssetImage(archive, "SmallGreyKnob.png"), 3,
+                {}, captionStyle);
 
     // Step 8, the mono rule, decided once while the STEREO knob is set up.
     const bool monoOutput = orvoProcessor.getTotalNumOutputChannels() < 2;
@@ -209,6 +192,25 @@ void OrvoAudioProcessorEditor::setUpKnob(OrvoKnob& knob, int index, const juce::
     knob.arcMode = arcMode;
     // The knob draws its image itself, turned with the value: only the caption is static.
     knob.setContent({}, caption, style);
+    addAndMakeVisible(knob);
+}
+
+void OrvoAudioProcessorEditor::setUpSwitch(OrvoSwitchKnob& knob, int index, const juce::Image& knobImage,
+                                           int positionCount, const juce::String& caption,
+                                           const BHTextStyle& style)
+{
+    knob.setParameterIndex(index);
+    knob.setDelegate(this);
+    knob.knobImage = knobImage;
+    knob.positionCount = positionCount;
+
+    // A switch that already has a size lays its positions out again for the new count.
+    if (!knob.getLocalBounds().isEmpty())
+        knob.layoutIcons();
+
+    if (caption.isNotEmpty())
+        knob.setContent({}, caption, style);
+
     addAndMakeVisible(knob);
 }
 

@@ -80,6 +80,8 @@ private:
 
     void setUpKnob(OrvoKnob& knob, int index, const juce::Image& knobImage, const juce::String& caption,
                    const BHTextStyle& style, int sizeClass, int arcMode);
+    void setUpSwitch(OrvoSwitchKnob& knob, int index, const juce::Image& knobImage, int positionCount,
+                     const juce::String& caption, const BHTextStyle& style);
     void setUpSlider(DuckerSlider& slider, int index, const juce::String& caption, const BHTextStyle& style,
                      bool skewDisplay);
     void updatePreDelaySync();
