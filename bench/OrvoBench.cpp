@@ -3,8 +3,8 @@
 #include "OwnChainBench.h"
 #include "ProcessorBench.h"
 
-#include "engine/Float4.h"
-#include "engine/InstructionSets.h"
+#include "engine/dsp/Float4.h"
+#include "engine/dsp/InstructionSets.h"
 
 #include <juce_events/juce_events.h>
 

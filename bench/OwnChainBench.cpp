@@ -2,11 +2,11 @@
 
 #include "BenchTiming.h"
 
-#include "engine/AlignedStorage.h"
-#include "engine/Ducker.h"
-#include "engine/FatnessProcessor.h"
-#include "engine/PreDelay.h"
-#include "engine/SpreadProcessor.h"
+#include "engine/dsp/AlignedStorage.h"
+#include "engine/dsp/Ducker.h"
+#include "engine/dsp/FatnessProcessor.h"
+#include "engine/dsp/PreDelay.h"
+#include "engine/dsp/SpreadProcessor.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 

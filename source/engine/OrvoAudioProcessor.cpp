@@ -1,9 +1,9 @@
 #include "engine/OrvoAudioProcessor.h"
 
-#include "engine/AlignedStorage.h"
 #include "engine/ImpulseResponseLibrary.h"
 #include "engine/ParameterFactory.h"
-#include "engine/PreDelayTiming.h"
+#include "engine/dsp/AlignedStorage.h"
+#include "engine/dsp/PreDelayTiming.h"
 #include "gui/OrvoAudioProcessorEditor.h"
 #include "presets/AppDataFolders.h"
 

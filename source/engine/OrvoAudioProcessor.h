@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/Ducker.h"
-#include "engine/FatnessProcessor.h"
-#include "engine/Float4.h"
 #include "engine/ImpulseResponseLibrary.h"
 #include "engine/ParameterTable.h"
-#include "engine/PreDelay.h"
-#include "engine/SmoothedFloat4.h"
-#include "engine/SpreadProcessor.h"
+#include "engine/dsp/Ducker.h"
+#include "engine/dsp/FatnessProcessor.h"
+#include "engine/dsp/Float4.h"
+#include "engine/dsp/PreDelay.h"
+#include "engine/dsp/SmoothedFloat4.h"
+#include "engine/dsp/SpreadProcessor.h"
 #include "presets/AssetArchive.h"
 #include "presets/PresetLibrary.h"
 

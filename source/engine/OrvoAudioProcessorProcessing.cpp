@@ -1,7 +1,7 @@
 #include "engine/OrvoAudioProcessor.h"
 
-#include "engine/PreDelayTiming.h"
-#include "engine/WetRateCompensation.h"
+#include "engine/dsp/PreDelayTiming.h"
+#include "engine/dsp/WetRateCompensation.h"
 
 #include <cmath>
 #include <limits>

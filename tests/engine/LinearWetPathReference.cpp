@@ -1,7 +1,7 @@
 #include "LinearWetPathReference.h"
 
 #include "engine/ImpulseResponseLibrary.h"
-#include "engine/WetRateCompensation.h"
+#include "engine/dsp/WetRateCompensation.h"
 
 #include <chrono>
 #include <thread>

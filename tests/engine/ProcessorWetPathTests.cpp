@@ -2,7 +2,7 @@
 #include "LinearWetPathReference.h"
 #include "OrvoAudioProcessorProbe.h"
 
-#include "engine/WetRateCompensation.h"
+#include "engine/dsp/WetRateCompensation.h"
 
 #include <gtest/gtest.h>
 
