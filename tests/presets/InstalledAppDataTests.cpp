@@ -1,6 +1,7 @@
 // Runs the project's own install step into a temporary folder and checks that a library and
 // an archive opened on the result see what the plug-in needs.
 
+#include "ProjectInstall.h"
 #include "TemporaryAppData.h"
 
 #include "engine/ParameterFactory.h"
@@ -11,43 +12,29 @@
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
-#include <cstdlib>
-
 namespace
 {
-bool runInstall(const juce::File& destination, juce::String& output)
+// Installs the app-data tree the way a user whose data folder is the temporary one would, and
+// leaves the data home pointing there for the library and the archive.
+class InstalledAppData : public ::testing::Test
 {
-    juce::ChildProcess install;
-    const juce::StringArray command{
-        ORVO_CMAKE_COMMAND, "-E",        "env",          "DESTDIR=" + destination.getFullPathName(),
-        ORVO_CMAKE_COMMAND, "--install", ORVO_BUILD_DIR, "--component",
-        "appdata"};
+protected:
+    void SetUp() override
+    {
+        if (ProjectInstall::hasConfiguredFolders())
+            GTEST_SKIP() << "the build installs into folders fixed at configure time";
 
-    if (!install.start(command))
-        return false;
+        ProjectInstall install;
+        install.environment.set("XDG_DATA_HOME", juce::String(destination.path()));
+        install.environment.set("HOME", juce::String(destination.path()) + "/home");
+        install.component = "appdata";
 
-    output = install.readAllProcessOutput();
-    return install.waitForProcessToFinish(60000) && install.getExitCode() == 0;
-}
+        juce::String output;
+        ASSERT_TRUE(install.run(output)) << output;
+    }
 
-// Installs the app-data tree into `destination` and points the data home at it.
-::testing::AssertionResult installInto(const TemporaryAppData& destination)
-{
-    const juce::String installDir(ORVO_APPDATA_INSTALL_DIR);
-
-    if (!installDir.endsWith("/Brennholt/Orvo"))
-        return ::testing::AssertionFailure() << "unexpected install folder " << installDir;
-
-    juce::String output;
-
-    if (!runInstall(juce::File(destination.path()), output))
-        return ::testing::AssertionFailure() << output;
-
-    // The tree sits at DESTDIR + the configured folder: point the data home at its base.
-    const auto dataHome = destination.path() + installDir.dropLastCharacters(15).toStdString();
-    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    return ::testing::AssertionSuccess();
-}
+    TemporaryAppData destination;
+};
 
 struct ArchiveImage
 {
@@ -95,11 +82,8 @@ const ArchiveImage requestedImages[] = {
 };
 } // namespace
 
-TEST(InstalledAppData, LibraryAndArchiveFindTheInstalledTree)
+TEST_F(InstalledAppData, LibraryAndArchiveFindTheInstalledTree)
 {
-    TemporaryAppData destination;
-    ASSERT_TRUE(installInto(destination));
-
     PresetLibrary library("Factory Presets", "User Presets");
     ASSERT_TRUE(library.selectPresetByNames("INIT", "INIT"));
     EXPECT_EQ(library.getCurrentPreset().categoryIndex, 0);
@@ -134,11 +118,8 @@ TEST(InstalledAppData, LibraryAndArchiveFindTheInstalledTree)
     EXPECT_NE(juce::Typeface::createSystemTypefaceFor(font, static_cast<size_t>(size)), nullptr);
 }
 
-TEST(InstalledAppData, ArchiveHoldsEveryRequestedImageAtItsSize)
+TEST_F(InstalledAppData, ArchiveHoldsEveryRequestedImageAtItsSize)
 {
-    TemporaryAppData destination;
-    ASSERT_TRUE(installInto(destination));
-
     AssetArchive archive(findAppDataFile("Orvo", "appdata/Assets.bha"));
 
     for (const auto& expected : requestedImages)
