@@ -16,12 +16,12 @@ void DuckerSlider::mouseDown(const juce::MouseEvent& e)
 
     lastMousePosition = {e.getMouseDownX(), e.getMouseDownY()};
 
-    reportGestureBegan();
+    beginGesture();
 }
 
 void DuckerSlider::mouseDrag(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
+    if (!isGestureOpen())
         return;
 
     const auto dx = e.x - lastMousePosition.x;
@@ -42,15 +42,12 @@ void DuckerSlider::mouseDrag(const juce::MouseEvent& e)
 
 void DuckerSlider::mouseUp(const juce::MouseEvent&)
 {
-    if (!isEnabled())
-        return;
-
-    reportGestureEnded();
+    // Nothing when disabling the slider has already ended the gesture.
+    endGesture();
 }
 
 void DuckerSlider::mouseDoubleClick(const juce::MouseEvent&)
 {
-    // Not gated by enablement: the slider is only ever dimmed, never disabled.
     resetToDefault();
 }
 

@@ -8,7 +8,8 @@
     Dragging right raises the value, the full range over the slider's width (ten times that with
     Alt); the wheel steps by 0.2 per unit (0.02 with Alt) without a gesture; a double-click resets
     it to the default inside one gesture. Dimming only changes the look (30 % opacity): a dimmed
-    slider still takes every input.
+    slider still takes every input, while a disabled one takes none, and disabling it while it is
+    held ends the gesture then.
 
     The owner writes dimmed, skewDisplay and skewExponent directly and repaints.
 */

@@ -45,15 +45,15 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
 {
     auto& archive = orvoProcessor.assetArchive;
 
-    // Step 1: the members start with their own defaults; only the background's fill is ours.
+    // The members start with their own defaults; only the background's fill is the editor's.
     background.fillColour = juce::Colour(backgroundFill);
 
-    // Step 2: the caption font. It stays in the archive's cache, which the processor keeps for
+    // The caption font. It stays in the archive's cache, which the processor keeps for
     // longer than any editor lives.
     auto captionFont = loadAssetFont(archive, captionFontName);
     captionFont.setExtraKerningFactor(captionKerning);
 
-    // Steps 3 to 5: the preset bar's style, the browser's controller with its view, and the change
+    // The preset bar's style, the browser's controller with its view, and the change
     // messages through which the browser follows the library's selection.
     const PresetBarStyle presetBarStyle(captionFont, presetBarFontHeight, juce::Colour(presetNameValidColour),
                                         juce::Colour(presetNameInvalidColour),
@@ -69,7 +69,7 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     presetController->setDataProvider(this, &orvoProcessor.presetLibrary);
     orvoProcessor.addChangeListener(this);
 
-    // Step 6: the caption styles and the images several widgets share, decoded once.
+    // The caption styles, and the images several widgets share, decoded once.
     const BHTextStyle captionStyle =
         BHTextStyle(juce::Colour(captionColour), captionHeight, captionFont).withOffset(0.0f, -8.0f);
 
@@ -84,8 +84,8 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     background.baseImage = loadAssetImage(archive, "base.png");
     const auto bigGreyKnob = loadAssetImage(archive, "BigGreyKnob.png");
 
-    // Step 7: every widget is set up, bound and added in one fixed order, which is also the order
-    // of the editor's children.
+    // Every widget is set up, bound and added in one fixed order, which is also the order of the
+    // editor's children.
     setUpKnob(gainKnob, ParameterIndex::inputGain, bigGreyKnob, "GAIN", captionStyle.withOffset(0.0f, -16.0f),
               3, OrvoKnob::fromTop);
     setUpKnob(highCutKnob, ParameterIndex::highCut, mediumYellowKnob, "HIGH CUT", captionStyle, 1,
@@ -139,7 +139,8 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
     setUpSwitch(spreadTypeSwitch, ParameterIndex::spreadType, loadAssetImage(archive, "SmallGreyKnob.png"), 3,
                 {}, captionStyle);
 
-    // Step 8, the mono rule, decided once while the STEREO knob is set up.
+    // A mono output skips Spread and the width stage, so their controls are disabled and their
+    // captions dimmed; decided once, for the editor's whole life.
     const bool monoOutput = orvoProcessor.getTotalNumOutputChannels() < 2;
     const auto stereoStyle = (monoOutput ? dimmedStyle : captionStyle).withOffset(0.0f, -4.0f);
 
@@ -172,10 +173,10 @@ OrvoAudioProcessorEditor::OrvoAudioProcessorEditor(OrvoAudioProcessor& owner)
 
     addAndMakeVisible(presetController->view.presetBar);
 
-    // Step 9.
+    // The value tooltip in the editor's own fill rather than the kit's pale yellow.
     valueTooltip.fillColour = juce::Colour(tooltipFill);
 
-    // Steps 10 and 11: the layout renders the background; the first tick brings every widget up to
+    // The layout renders the background; the first tick brings every widget up to
     // date with its parameter.
     setSize(editorWidth, editorHeight);
     startTimer(tickMilliseconds);

@@ -48,7 +48,7 @@ void OrvoKnob::mouseDrag(const juce::MouseEvent& e)
 {
     // A fixed travel, whatever the image knob's sensitivity; reported on every event, also at an
     // end of the range where the value no longer moves.
-    if (isEnabled())
+    if (isGestureOpen())
         turnWithDrag(e, dragFactor);
 }
 

@@ -24,14 +24,13 @@ void OrvoNotePopup::Button::mouseDown(const juce::MouseEvent&)
 
 void OrvoNotePopup::Button::mouseUp(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
-
+    // Released also when it was disabled meanwhile (the opener when Sync goes off under the
+    // user's hand), so that it is not left drawn pressed; only an enabled button clicks.
     pressed = false;
 
     const auto inside = e.x >= 0 && e.x < getWidth() && e.y >= 0 && e.y < getHeight();
 
-    if (inside && !selected && onClick)
+    if (isEnabled() && inside && !selected && onClick)
         onClick(id);
 
     repaint();

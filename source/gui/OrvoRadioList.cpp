@@ -34,7 +34,8 @@ void OrvoRadioList::RowButton::mouseUp(const juce::MouseEvent& e)
 
     const auto inside = e.x >= 0 && e.x < getWidth() && e.y >= 0 && e.y < getHeight();
 
-    if (inside && !selected && onClick)
+    // A row of a disabled list picks nothing.
+    if (inside && !selected && onClick && isEnabled())
         onClick(index);
 
     repaint();

@@ -146,7 +146,7 @@ void OrvoSwitchKnob::mouseDown(const juce::MouseEvent& e)
 
     lastMousePosition = {e.getMouseDownX(), e.getMouseDownY()};
 
-    reportGestureBegan();
+    beginGesture();
 }
 
 void OrvoSwitchKnob::mouseDrag(const juce::MouseEvent& e)
@@ -154,7 +154,7 @@ void OrvoSwitchKnob::mouseDrag(const juce::MouseEvent& e)
     moved = moved || juce::roundToInt(e.mouseDownPosition.getDistanceFrom(e.position)) > 3;
 
     // The unsnapped value: the host snaps it to its choice, and the next poll after release shows it.
-    if (isEnabled())
+    if (isGestureOpen())
         turnWithDrag(e, dragSensitivity);
 }
 
@@ -162,7 +162,8 @@ void OrvoSwitchKnob::mouseUp(const juce::MouseEvent& e)
 {
     pressed = false;
 
-    if (!isEnabled())
+    // A press whose gesture was ended by disabling the switch picks nothing.
+    if (!isGestureOpen())
         return;
 
     if (!moved)
@@ -189,7 +190,7 @@ void OrvoSwitchKnob::mouseUp(const juce::MouseEvent& e)
         }
     }
 
-    reportGestureEnded();
+    endGesture();
 }
 
 SmallOrvoSwitchKnob::SmallOrvoSwitchKnob() = default;

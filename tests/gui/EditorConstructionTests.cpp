@@ -124,6 +124,39 @@ TEST_P(EditorConstruction, EveryWidgetIsAChildInOrderAtItsRectangle)
     }
 }
 
+TEST_P(EditorConstruction, TheNotePickerOpensAtItsRectangleWithEachNoteWhereTheUserClicks)
+{
+    EditorScene scene({withArchive()});
+    auto& editor = scene.editor();
+    editor.setVisible(true); // as in the host's window, so that it can be hit-tested
+    scene.parameter(7).setValueNotifyingHost(1.0f);
+    scene.tick();
+    auto& opener = scene.noteOpener();
+    clickAt(opener, opener.getLocalBounds().toFloat().getCentre());
+
+    OrvoNotePopup* picker = nullptr;
+    for (auto* child : editor.getChildren())
+        if (auto* popup = dynamic_cast<OrvoNotePopup*>(child))
+            picker = popup;
+    ASSERT_NE(picker, nullptr) << "the opener opens the picker";
+
+    // Six 24-pixel notes with 4-pixel margins, and 14 pixels for the captions below them.
+    EXPECT_EQ(picker->getBounds(), juce::Rectangle<int>(518, 224, 172, 46));
+    EXPECT_EQ(picker->buttons.getBounds(), juce::Rectangle<int>(0, 0, 172, 32));
+
+    for (int note = 0; note < OrvoNotePopup::noteCount; ++note)
+    {
+        SCOPED_TRACE(note);
+        auto& button = picker->buttons.getButton(note);
+        const juce::Rectangle<int> expected(4 + 28 * note, 4, 24, 24);
+        EXPECT_EQ(button.getBounds(), expected);
+
+        // What the user meets at each corner of the note, in the editor.
+        for (const auto corner : {expected.getTopLeft(), expected.getBottomRight() - juce::Point<int>(1, 1)})
+            EXPECT_EQ(editor.getComponentAt(corner + juce::Point<int>(518, 224)), &button);
+    }
+}
+
 TEST_P(EditorConstruction, WidgetsGetTheirSettingsAndSharedImages)
 {
     EditorScene scene({withArchive()});

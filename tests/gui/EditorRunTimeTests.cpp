@@ -6,6 +6,7 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/ParameterValueText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -181,6 +182,51 @@ TEST(EditorRunTime, PreDelayKnobAndNoteOpenerSwitchWithSync)
     EXPECT_EQ(scene.parameter(7).getValue(), 0.0f);
     scene.tick();
     expectSynced(false);
+}
+
+int countHostEvents(const std::vector<HostEvent>& events, HostEvent::Kind kind, int index)
+{
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [&](const HostEvent& event)
+                                          { return event.kind == kind && event.index == index; }));
+}
+
+TEST(EditorRunTime, AutomatedSyncWhileThePreDelayKnobIsHeldEndsItsGestureOnce)
+{
+    // Host automation of Pre Delay Sync arrives between the press and the release, once or there
+    // and back again; in touch automation a gesture left open would latch Pre Delay.
+    for (const std::vector<float>& syncValues : {std::vector<float>{1.0f}, std::vector<float>{1.0f, 0.0f}})
+    {
+        SCOPED_TRACE(syncValues.size());
+        EditorScene scene;
+        scene.tick();
+        HostEventRecorder host(scene.processor());
+        auto& knob = scene.widget(6);
+        const auto centre = centreOf(knob);
+
+        MouseGesture hold(knob, centre);
+        hold.press().dragTo(centre.translated(0, -20));
+        auto* tooltip = scene.tooltip();
+        ASSERT_NE(tooltip, nullptr);
+        ASSERT_TRUE(tooltip->fadingIn);
+        const auto heldValue = scene.parameter(6).getValue();
+
+        for (const auto syncValue : syncValues)
+        {
+            scene.parameter(7).setValue(syncValue);
+            scene.tick();
+        }
+
+        EXPECT_EQ(countHostEvents(host.events, HostEvent::Kind::ended, 6), 1) << "ended by the tick";
+        EXPECT_EQ(host.events.back(), hostEnded(6));
+        EXPECT_FALSE(tooltip->fadingIn) << "the value tooltip fades out";
+
+        hold.dragTo(centre.translated(0, -40)).release();
+
+        EXPECT_EQ(countHostEvents(host.events, HostEvent::Kind::began, 6), 1);
+        EXPECT_EQ(countHostEvents(host.events, HostEvent::Kind::ended, 6), 1);
+        EXPECT_EQ(scene.parameter(6).getValue(), heldValue) << "the cut-off press moves nothing";
+    }
 }
 
 TEST(EditorRunTime, DuckerWidgetsDimWithDuckerOnAndRepaintOnlyOnAChange)

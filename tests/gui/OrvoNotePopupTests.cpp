@@ -216,6 +216,21 @@ TEST(OrvoNotePopup, DisabledOpenerDoesNothing)
     EXPECT_FALSE(scene.picker.opener.pressed);
 }
 
+TEST(OrvoNotePopup, OpenerDisabledWhileHeldIsNotLeftPressedAndDoesNotOpen)
+{
+    PickerScene scene;
+    MouseGesture hold(scene.picker.opener, {12, 12});
+    hold.press();
+    ASSERT_TRUE(scene.picker.opener.pressed);
+
+    // Sync switched off by the host while the user holds the opener.
+    scene.picker.opener.setEnabled(false);
+    hold.release();
+
+    EXPECT_FALSE(scene.picker.opener.pressed);
+    EXPECT_FALSE(scene.picker.isOpen());
+}
+
 TEST(OrvoNotePopup, NoteButtonsShowSelectionAndPressInTheirColours)
 {
     PickerScene scene;

@@ -68,11 +68,13 @@ void BHCheckbox::switchChanged(BHSwitchButton*, bool newState)
 
     // The button only becomes clickable in setup, which also sets the delegate; a checkbox that
     // was never set up reports nothing.
-    reportGestureBegan();
+    if (!beginGesture())
+        return;
+
     reportValueChanged(reported);
 
     if (value != reported)
         value = reported;
 
-    reportGestureEnded();
+    endGesture();
 }

@@ -29,12 +29,12 @@ void BHImageKnob::mouseDown(const juce::MouseEvent& e)
 
     lastMousePosition = {e.getMouseDownX(), e.getMouseDownY()};
 
-    reportGestureBegan();
+    beginGesture();
 }
 
 void BHImageKnob::mouseDrag(const juce::MouseEvent& e)
 {
-    if (isEnabled())
+    if (isGestureOpen())
         turnWithDrag(e, dragSensitivity);
 }
 
@@ -55,10 +55,8 @@ void BHImageKnob::turnWithDrag(const juce::MouseEvent& e, float sensitivity)
 
 void BHImageKnob::mouseUp(const juce::MouseEvent&)
 {
-    if (!isEnabled())
-        return;
-
-    reportGestureEnded();
+    // Nothing when disabling the knob has already ended the gesture.
+    endGesture();
 }
 
 void BHImageKnob::mouseDoubleClick(const juce::MouseEvent&)

@@ -10,7 +10,8 @@
     and a double-click resets it to the parameter's default inside one gesture. Angles are radians
     clockwise from twelve o'clock; the knob turns from -rotationRange (value 0) to +rotationRange
     (value 1). Without an image it draws a plain vector knob. A disabled knob ignores presses,
-    drags, double-clicks and the wheel but still reports hover.
+    drags, double-clicks and the wheel but still reports hover; disabling it while it is held ends
+    the gesture then, and the rest of that press does nothing.
 */
 class BHImageKnob : public BHParameterComponent, public BHBackgroundElement
 {

@@ -80,10 +80,37 @@ bool BHParameterComponent::updateFromDelegate(bool notify)
 
 void BHParameterComponent::reservedHookB() {}
 
-void BHParameterComponent::reportGestureBegan()
+void BHParameterComponent::enablementChanged()
 {
+    if (!isEnabled())
+        endGesture();
+}
+
+bool BHParameterComponent::beginGesture()
+{
+    if (!isEnabled())
+        return false;
+
+    if (!gestureOpen)
+    {
+        gestureOpen = true;
+
+        if (delegate != nullptr)
+            delegate->gestureBegan(this, parameterIndex);
+    }
+
+    return true;
+}
+
+void BHParameterComponent::endGesture()
+{
+    if (!gestureOpen)
+        return;
+
+    gestureOpen = false;
+
     if (delegate != nullptr)
-        delegate->gestureBegan(this, parameterIndex);
+        delegate->gestureEnded(this, parameterIndex);
 }
 
 void BHParameterComponent::reportValueChanged()
@@ -97,22 +124,18 @@ void BHParameterComponent::reportValueChanged(float reportedValue)
         delegate->parameterValueChanged(this, parameterIndex, reportedValue);
 }
 
-void BHParameterComponent::reportGestureEnded()
-{
-    if (delegate != nullptr)
-        delegate->gestureEnded(this, parameterIndex);
-}
-
 void BHParameterComponent::reportPick()
 {
-    reportGestureBegan();
+    if (!beginGesture())
+        return;
+
     reportValueChanged();
-    reportGestureEnded();
+    endGesture();
 }
 
 void BHParameterComponent::resetToDefault()
 {
-    if (delegate == nullptr)
+    if (delegate == nullptr || !isEnabled())
         return;
 
     value = delegate->getParameterDefault(parameterIndex);

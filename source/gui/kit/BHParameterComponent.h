@@ -9,6 +9,11 @@
     timer calls syncParameterComponents, which lets each bound widget pull its value through
     updateFromDelegate. The base never clamps the value; widgets that change it keep it in 0 to 1.
 
+    A gesture is opened and closed here for every widget: it opens only while the widget is
+    enabled, and ends exactly once, on release or as soon as the widget or an ancestor is
+    disabled while it is open. A disabled widget ignores the release, so without the second way
+    the owner (and the host behind it) would never hear the end.
+
     reservedValueA/B and reservedHookA/B have no use yet; they keep their place among the virtual
     operations so that the widget classes keep one shape.
 */
@@ -40,15 +45,26 @@ public:
 
     BHParameterDelegate* getDelegate() const noexcept { return delegate; }
 
+    /** Ends the open gesture when the widget or an ancestor is disabled. */
+    void enablementChanged() override;
+
 protected:
-    // What a user's input reports to the delegate, when there is one: a gesture's start, a value
-    // (the stored one unless given), its end, and a pick as one whole gesture.
-    void reportGestureBegan();
+    // What a user's input reports to the delegate, when there is one.
+    /** Opens a gesture and reports its start; refused while the widget is disabled. Returns
+        whether a gesture is open; a gesture already open stays the one open. */
+    bool beginGesture();
+    /** Reports the open gesture's end and closes it; does nothing when no gesture is open. */
+    void endGesture();
+    /** A press's drags and release act only within its gesture, so that a press cut off by
+        disabling does nothing more, also when the widget is enabled again before the release. */
+    bool isGestureOpen() const noexcept { return gestureOpen; }
+    /** A value: the stored one unless given. */
     void reportValueChanged();
     void reportValueChanged(float reportedValue);
-    void reportGestureEnded();
+    /** The stored value as one whole gesture; nothing while disabled. */
     void reportPick();
-    /** The parameter's default becomes the value, reported as one whole gesture (a double-click). */
+    /** The parameter's default becomes the value, reported as one whole gesture (a double-click);
+        nothing while disabled. */
     void resetToDefault();
 
     BHParameterDelegate* delegate = nullptr;
@@ -56,6 +72,8 @@ protected:
     int parameterIndex = -1;
 
 private:
+    bool gestureOpen = false;
+
     JUCE_DECLARE_NON_COPYABLE(BHParameterComponent)
 };
 

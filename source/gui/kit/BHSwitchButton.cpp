@@ -12,15 +12,19 @@ BHSwitchButton::~BHSwitchButton() = default;
 
 void BHSwitchButton::mouseDown(const juce::MouseEvent&)
 {
+    if (!isEnabled())
+        return;
+
     pressed = true;
     repaint();
 }
 
 void BHSwitchButton::mouseUp(const juce::MouseEvent& e)
 {
+    // Released also when it was disabled meanwhile, so that it is not left drawn pressed.
     pressed = false;
 
-    if (e.x >= 0 && e.x <= getWidth() && e.y >= 0 && e.y <= getHeight())
+    if (isEnabled() && e.x >= 0 && e.x <= getWidth() && e.y >= 0 && e.y <= getHeight())
     {
         state = !state;
 

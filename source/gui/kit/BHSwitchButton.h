@@ -6,8 +6,9 @@
 
 /** Two-state image button: shows its on or off image (or a pressed image while held), toggles
     when a press is released over it, and tells its delegate and then its onClick callback. It
-    knows nothing of parameters and does not test its own enablement. Without both the on and the
-    off image it draws a vector face reading "On" or "Off".
+    knows nothing of parameters. While disabled (itself or an ancestor) it neither shows a press
+    nor toggles. Without both the on and the off image it draws a vector face reading "On" or
+    "Off".
 */
 class BHSwitchButton : public juce::Component, public BHBackgroundElement
 {

@@ -164,3 +164,44 @@ TEST(SyncParameterComponents, DisabledWidgetsAreUpdatedAndEqualValuesLeftAlone)
     EXPECT_EQ(tree.direct.setCount, 1);
     EXPECT_EQ(tree.insidePlain.setCount, 1);
 }
+
+namespace
+{
+// Opens and closes gestures as a widget's mouse handlers do.
+class GesturingWidget : public BHParameterComponent
+{
+public:
+    using BHParameterComponent::beginGesture;
+    using BHParameterComponent::endGesture;
+    using BHParameterComponent::isGestureOpen;
+};
+} // namespace
+
+TEST(BHParameterComponent, AGestureOpensOnceWhileEnabledAndEndsOnceWhenAnAncestorIsDisabled)
+{
+    RecordingDelegate delegate;
+    juce::Component window, panel;
+    GesturingWidget widget;
+    widget.setParameterIndex(4);
+    widget.setDelegate(&delegate);
+    window.addAndMakeVisible(panel);
+    panel.addAndMakeVisible(widget);
+
+    EXPECT_TRUE(widget.beginGesture());
+    EXPECT_TRUE(widget.beginGesture()) << "still the one gesture";
+    EXPECT_EQ(delegate.calls, std::vector<DelegateCall>({began(4)}));
+
+    window.setEnabled(false);
+    EXPECT_FALSE(widget.isGestureOpen());
+    EXPECT_EQ(delegate.calls, std::vector<DelegateCall>({began(4), ended(4)}));
+
+    widget.endGesture();
+    EXPECT_FALSE(widget.beginGesture()) << "refused while an ancestor is disabled";
+    EXPECT_EQ(delegate.calls.size(), 2u);
+
+    window.setEnabled(true);
+    EXPECT_TRUE(widget.beginGesture());
+    widget.endGesture();
+    widget.endGesture();
+    EXPECT_EQ(delegate.calls, std::vector<DelegateCall>({began(4), ended(4), began(4), ended(4)}));
+}

@@ -1,0 +1,302 @@
+// Every widget that reports gestures, through its own mouse handlers: a gesture that began ends
+// exactly once, also when the widget (or an ancestor) is disabled while the user holds it, and a
+// disabled widget begins none.
+
+#include "gui/GuiTestSupport.h"
+
+#include "gui/DuckerSlider.h"
+#include "gui/OrvoKnob.h"
+#include "gui/OrvoNotePopup.h"
+#include "gui/OrvoRadioList.h"
+#include "gui/OrvoSwitchKnob.h"
+#include "gui/kit/BHCheckbox.h"
+#include "gui/kit/BHImageKnob.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace
+{
+constexpr int boundIndex = 7;
+
+int countOf(const std::vector<DelegateCall>& calls, DelegateCall::Kind kind)
+{
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(),
+                                          [kind](const DelegateCall& call) { return call.kind == kind; }));
+}
+
+// A widget of one kind, bound to a recording delegate and placed inside a parent, the way the
+// editor holds it.
+struct WidgetScene
+{
+    RecordingDelegate delegate;
+    juce::Component parent;
+    std::unique_ptr<BHParameterComponent> widget;
+
+    // Binds the widget and adds it to the parent; the caller sizes it once it is set up.
+    template <typename Widget>
+    Widget& adopt(std::unique_ptr<Widget> created)
+    {
+        auto& made = *created;
+        made.setParameterIndex(boundIndex);
+        made.setDelegate(&delegate);
+        parent.setBounds(0, 0, 300, 300);
+        parent.addAndMakeVisible(made);
+        widget = std::move(created);
+        return made;
+    }
+};
+
+// A widget that the user holds: pressed at one point, dragged to another, released there.
+struct HeldWidget
+{
+    const char* name;
+    std::function<void(WidgetScene&)> make;
+    juce::Point<float> down;
+    juce::Point<float> dragged;
+};
+
+template <typename Knob>
+void makeKnob(WidgetScene& scene)
+{
+    scene.adopt(std::make_unique<Knob>()).setBounds(0, 0, 60, 60);
+}
+
+void makeSwitch(WidgetScene& scene)
+{
+    scene.adopt(std::make_unique<OrvoSwitchKnob>()).setBounds(0, 0, 62, 62);
+}
+
+void makeSmallSwitch(WidgetScene& scene)
+{
+    auto& knob = scene.adopt(std::make_unique<SmallOrvoSwitchKnob>());
+    knob.positionCount = 3;
+    knob.setBounds(0, 0, 47, 47);
+}
+
+void makeSlider(WidgetScene& scene)
+{
+    scene.adopt(std::make_unique<DuckerSlider>()).setBounds(0, 0, 131, 21);
+}
+
+void PrintTo(const HeldWidget& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+const std::vector<HeldWidget>& heldWidgets()
+{
+    static const std::vector<HeldWidget> all{
+        {"ImageKnob", makeKnob<BHImageKnob>, {30, 30}, {30, 10}},
+        {"ProductKnob", makeKnob<OrvoKnob>, {30, 30}, {30, 10}},
+        {"RotarySwitch", makeSwitch, {31, 31}, {31, 0}},
+        {"SmallRotarySwitch", makeSmallSwitch, {20, 24}, {20, 0}},
+        {"DuckerSlider", makeSlider, {40, 10}, {70, 10}},
+    };
+    return all;
+}
+
+enum class Disabling
+{
+    widget,
+    parent
+};
+
+void PrintTo(Disabling disabling, std::ostream* out)
+{
+    *out << (disabling == Disabling::widget ? "the widget disabled" : "its parent disabled");
+}
+
+class WidgetDisabledWhileHeld : public ::testing::TestWithParam<std::tuple<HeldWidget, Disabling>>
+{
+protected:
+    WidgetDisabledWhileHeld() { kind().make(scene); }
+
+    const HeldWidget& kind() const { return std::get<0>(GetParam()); }
+
+    juce::Component& disabledComponent()
+    {
+        return std::get<1>(GetParam()) == Disabling::widget ? *scene.widget : scene.parent;
+    }
+
+    MouseGesture pressAndDrag()
+    {
+        MouseGesture gesture(*scene.widget, kind().down);
+        gesture.press().dragTo(kind().dragged);
+        return gesture;
+    }
+
+    const std::vector<DelegateCall>& calls() const { return scene.delegate.calls; }
+
+    WidgetScene scene;
+};
+
+TEST_P(WidgetDisabledWhileHeld, EndsTheGestureThenAndIgnoresTheRelease)
+{
+    auto gesture = pressAndDrag();
+    ASSERT_EQ(countOf(calls(), DelegateCall::Kind::began), 1);
+    ASSERT_EQ(countOf(calls(), DelegateCall::Kind::ended), 0);
+
+    disabledComponent().setEnabled(false);
+
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::ended), 1) << "ended when the widget was disabled";
+    EXPECT_EQ(calls().back(), ended(boundIndex));
+
+    const auto reportsBeforeRelease = calls().size();
+    gesture.dragTo(kind().down).release();
+
+    EXPECT_EQ(calls().size(), reportsBeforeRelease) << "nothing after the end";
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::began), 1);
+}
+
+TEST_P(WidgetDisabledWhileHeld, EnabledAgainBeforeTheReleaseStaysEnded)
+{
+    auto gesture = pressAndDrag();
+    disabledComponent().setEnabled(false);
+    const auto valueAtTheEnd = scene.widget->getValue();
+    disabledComponent().setEnabled(true);
+
+    // The press that was cut off moves nothing and reports nothing more, its release included.
+    const auto reportsBeforeRelease = calls().size();
+    gesture.dragTo(kind().down).release();
+
+    EXPECT_EQ(calls().size(), reportsBeforeRelease);
+    EXPECT_EQ(scene.widget->getValue(), valueAtTheEnd);
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::began), 1);
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::ended), 1);
+
+    // The next press is a gesture of its own.
+    MouseGesture(*scene.widget, kind().down).press().dragTo(kind().dragged).release();
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::began), 2);
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::ended), 2);
+}
+
+TEST_P(WidgetDisabledWhileHeld, DisabledTwiceEndsOnce)
+{
+    pressAndDrag();
+    scene.widget->setEnabled(false);
+    scene.parent.setEnabled(false);
+    scene.parent.setEnabled(true);
+    scene.widget->setEnabled(true);
+    scene.widget->setEnabled(false);
+
+    EXPECT_EQ(countOf(calls(), DelegateCall::Kind::ended), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WidgetDisabledWhileHeld,
+                         ::testing::Combine(::testing::ValuesIn(heldWidgets()),
+                                            ::testing::Values(Disabling::widget, Disabling::parent)),
+                         [](const auto& testCase)
+                         {
+                             return std::string(std::get<0>(testCase.param).name) +
+                                    (std::get<1>(testCase.param) == Disabling::widget ? "Itself"
+                                                                                      : "ItsParent");
+                         });
+
+// Everything a user can do to a widget of one kind with the mouse.
+struct AnyWidget
+{
+    const char* name;
+    std::function<void(WidgetScene&)> make;
+    std::function<void(WidgetScene&)> useEveryWay;
+};
+
+void PrintTo(const AnyWidget& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+template <typename Widget>
+Widget& widgetOf(WidgetScene& scene)
+{
+    return dynamic_cast<Widget&>(*scene.widget);
+}
+
+void pressDragReleaseAndDoubleClick(WidgetScene& scene, juce::Point<float> down, juce::Point<float> dragged)
+{
+    MouseGesture(*scene.widget, down).press().dragTo(dragged).release();
+    clickAt(*scene.widget, down);
+    doubleClickAt(*scene.widget, down);
+}
+
+std::vector<AnyWidget> anyWidgets()
+{
+    std::vector<AnyWidget> all;
+
+    for (const auto& held : heldWidgets())
+        all.push_back({held.name, held.make, [held](WidgetScene& scene) {
+                           pressDragReleaseAndDoubleClick(scene, held.down, held.dragged);
+                       }});
+
+    all.push_back({"Checkbox",
+                   [](WidgetScene& scene)
+                   {
+                       auto& checkbox = scene.adopt(std::make_unique<BHCheckbox>());
+                       checkbox.setup(boundIndex, &scene.delegate, {}, {}, {});
+                       checkbox.setBounds(0, 0, 31, 31);
+                   },
+                   [](WidgetScene& scene)
+                   {
+                       auto& button = widgetOf<BHCheckbox>(scene).button;
+                       clickAt(button, {15, 15});
+                       EXPECT_FALSE(button.state) << "a disabled checkbox does not toggle";
+                   }});
+
+    all.push_back({"RoomList",
+                   [](WidgetScene& scene)
+                   {
+                       auto& list = scene.adopt(std::make_unique<OrvoRadioList>());
+                       list.setup({"_00_Hallway", "_01_Bedroom_A", "_02_Bedroom_B", "_03_Office"});
+                       list.setBounds(0, 0, 166, 240);
+                   },
+                   [](WidgetScene& scene)
+                   {
+                       auto& list = widgetOf<OrvoRadioList>(scene);
+                       clickAt(list.getRow(2), {20, 12});
+                       EXPECT_EQ(list.getSelectedRow(), 0) << "a disabled list keeps its selection";
+                   }});
+
+    all.push_back({"NoteRow",
+                   [](WidgetScene& scene)
+                   {
+                       auto& row = scene.adopt(std::make_unique<OrvoNotePopup::RadioButtons>());
+                       for (int i = 0; i < OrvoNotePopup::noteCount; ++i)
+                           row.addButton({}, {});
+                       row.setBounds(row.getPreferredBounds());
+                   },
+                   [](WidgetScene& scene)
+                   {
+                       auto& note = widgetOf<OrvoNotePopup::RadioButtons>(scene).getButton(3);
+                       clickAt(note, {12, 12});
+                       EXPECT_FALSE(note.selected);
+                   }});
+
+    return all;
+}
+
+class DisabledWidget : public ::testing::TestWithParam<AnyWidget>
+{
+};
+
+TEST_P(DisabledWidget, BeginsNoGestureAndReportsNothing)
+{
+    for (const auto disabling : {Disabling::widget, Disabling::parent})
+    {
+        WidgetScene scene;
+        GetParam().make(scene);
+        auto& disabled = disabling == Disabling::widget ? *scene.widget : scene.parent;
+        disabled.setEnabled(false);
+        const auto valueBefore = scene.widget->getValue();
+
+        GetParam().useEveryWay(scene);
+
+        EXPECT_TRUE(scene.delegate.calls.empty())
+            << (disabling == Disabling::widget ? "itself" : "its parent") << " disabled";
+        EXPECT_EQ(scene.widget->getValue(), valueBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DisabledWidget, ::testing::ValuesIn(anyWidgets()),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+} // namespace
