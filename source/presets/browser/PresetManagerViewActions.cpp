@@ -30,9 +30,11 @@ void PresetManagerView::stepTo(const PresetEntry& entry)
         return;
     }
 
-    // The file failed to load but the selection has moved on: show that selection, so that bar,
-    // list and arrows agree and the next step goes on from there.
-    showCategory(library->getCurrentPreset().categoryIndex);
+    // The selection has moved on but the processor still holds the previous sound: the preset
+    // is shown as not valid, like any failed selection, so that Save cannot write that sound
+    // over it.
+    library->markCurrentNotValid();
+    showCategory(shownCategory);
 }
 
 bool PresetManagerView::hasNext()
