@@ -145,6 +145,7 @@ private:
     // The preset the open delete confirmation asks about, kept whole so that the answer finds it
     // by its file wherever a rescan has moved it since.
     PresetEntry presetToDelete;
+
     PresetLibrary* library;
     juce::Component* editor;
     juce::Image categoryLabelImage, presetLabelImage;
