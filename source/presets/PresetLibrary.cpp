@@ -59,6 +59,8 @@ bool PresetLibrary::scanCategory(int categoryIndex)
 
     category.presets.clearQuick();
 
+    const auto currentIsHere = current.valid && current.categoryIndex == categoryIndex;
+    auto currentFound = false;
     const auto wildcard = juce::String("*.") + extension;
 
     for (const auto& file : findChildFiles(folder, juce::File::findFiles, wildcard))
@@ -78,9 +80,17 @@ bool PresetLibrary::scanCategory(int categoryIndex)
         category.presets.add(entry);
 
         // The current preset follows its file when a rescan moves its index or path.
-        if (current.valid && current.categoryIndex == categoryIndex && current.name == entry.name)
+        if (currentIsHere && current.name == entry.name)
+        {
             current = entry;
+            currentFound = true;
+        }
     }
+
+    // A current preset whose file has gone (another instance deleted or renamed it) stops being
+    // valid, its name kept, as after a deletion here: its position may now name another preset.
+    if (currentIsHere && !currentFound)
+        current.valid = false;
 
     return true;
 }

@@ -49,6 +49,10 @@ public:
     PresetEntry selectPreviousPreset();
     void setCurrentName(const juce::String& fileName);
 
+    /** Keeps the current preset's name but marks it not valid: for a selection whose file did
+        not load, so that the preset is not saved over with a sound it does not hold. */
+    void markCurrentNotValid();
+
     // Files
     bool deleteUserPreset(int categoryIndex, int presetIndex);
     bool saveUserPreset(juce::MemoryBlock& payload, const juce::String& name, int categoryIndex);

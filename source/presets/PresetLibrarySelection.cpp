@@ -116,6 +116,11 @@ void PresetLibrary::setCurrentName(const juce::String& fileName)
     current.name = displayNameForFile(fileName, true);
 }
 
+void PresetLibrary::markCurrentNotValid()
+{
+    current.valid = false;
+}
+
 juce::String PresetLibrary::presetNameAt(int categoryIndex, int presetIndex) const
 {
     if (!namesPreset(categoryIndex, presetIndex))

@@ -136,6 +136,24 @@ TEST_F(PresetLibraryScanTest, CurrentPresetFollowsItsFileAcrossARescan)
     EXPECT_EQ(current.filePath, c.getFullPathName());
 }
 
+TEST_F(PresetLibraryScanTest, ACurrentPresetWhoseFileHasGoneIsNotValidAfterARescanWithItsNameKept)
+{
+    addUserPreset("A.orvopreset");
+    const auto b = addUserPreset("B.orvopreset");
+    addUserPreset("C.orvopreset");
+    ASSERT_TRUE(library().selectPreset(0, 1));
+
+    // Another instance removes B; the position it had now names C.
+    ASSERT_TRUE(b.deleteFile());
+    ASSERT_TRUE(library().scanCategory(0));
+
+    const auto current = library().getCurrentPreset();
+    EXPECT_FALSE(current.valid);
+    EXPECT_EQ(current.name, "B");
+    EXPECT_FALSE(library().hasNextPreset());
+    EXPECT_EQ(library().selectPreviousPreset().name, "error");
+}
+
 struct DisplayNameCase
 {
     const char* text;

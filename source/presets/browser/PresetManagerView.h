@@ -136,7 +136,16 @@ private:
     void stepTo(const PresetEntry& entry);
     int userCategoryIndex() const;
 
+    /** Rebuilds the preset list and the bar after the library rescanned, keeping the lists where
+        they are scrolled: rows act by position, and a rescan may have moved every position. */
+    void showRescannedLibrary();
+
     int shownCategory = -1;
+
+    // The preset the open delete confirmation asks about, kept whole so that the answer finds it
+    // by its file wherever a rescan has moved it since.
+    PresetEntry presetToDelete;
+
     PresetLibrary* library;
     juce::Component* editor;
     juce::Image categoryLabelImage, presetLabelImage;

@@ -30,9 +30,11 @@ void PresetManagerView::stepTo(const PresetEntry& entry)
         return;
     }
 
-    // The file failed to load but the selection has moved on: show that selection, so that bar,
-    // list and arrows agree and the next step goes on from there.
-    showCategory(library->getCurrentPreset().categoryIndex);
+    // The selection has moved on but the processor still holds the previous sound: the preset
+    // is shown as not valid, like any failed selection, so that Save cannot write that sound
+    // over it.
+    library->markCurrentNotValid();
+    showCategory(shownCategory);
 }
 
 bool PresetManagerView::hasNext()
@@ -70,13 +72,28 @@ void PresetManagerView::deleteClicked(int listId, int index)
     if (listId != presetListId)
         return;
 
-    deleteDialogue.open("Delete preset?", library->presetNameAt(shownCategory, index), shownCategory, index);
+    // A position outside the list gives a not-valid entry with an empty name, which no answer
+    // deletes.
+    presetToDelete = library->getCategories()[shownCategory].presets[index];
+    deleteDialogue.open("Delete preset?", presetToDelete.name, shownCategory, index);
 }
 
-void PresetManagerView::confirmed(int choice, int categoryIndex, int presetIndex)
+void PresetManagerView::confirmed(int choice, int, int)
 {
-    if (choice == 1 && delegate != nullptr)
-        delegate->deletePreset(categoryIndex, presetIndex);
+    // The positions the dialogue hands back are those of the moment it opened; a rescan since
+    // may have given them to other presets. The preset it names is looked up by its file, and
+    // when that has gone nothing is deleted.
+    if (choice != 1 || delegate == nullptr || !presetToDelete.valid)
+        return;
+
+    for (const auto& preset : library->getCategories()[presetToDelete.categoryIndex].presets)
+    {
+        if (preset.filePath == presetToDelete.filePath)
+        {
+            delegate->deletePreset(preset.categoryIndex, preset.index);
+            return;
+        }
+    }
 }
 
 void PresetManagerView::saveClicked()
@@ -86,9 +103,20 @@ void PresetManagerView::saveClicked()
 
     const auto entry = library->getCurrentPreset();
 
-    // The bar and the lists already show this preset, so nothing is refreshed.
+    // Only a preset whose file holds what was last loaded or saved is saved over (the button is
+    // disabled otherwise).
+    if (!entry.valid || !entry.isUser)
+        return;
+
     if (auto data = delegate->getPresetData())
         library->saveUserPreset(*data, entry.name, entry.categoryIndex);
+
+    showRescannedLibrary();
+}
+
+void PresetManagerView::showRescannedLibrary()
+{
+    showCategory(shownCategory);
 }
 
 int PresetManagerView::userCategoryIndex() const
@@ -107,10 +135,16 @@ void PresetManagerView::saveAsClicked()
     if (delegate == nullptr)
         return;
 
+    // Another instance may have saved or deleted user presets since the last scan; the box
+    // judges names by the folder as it is now, and the lists show what it judges by.
+    const auto userCategory = userCategoryIndex();
+    library->scanCategory(userCategory);
+    showRescannedLibrary();
+
     const auto entry = library->getCurrentPreset();
 
     // The box proposes the current name, also when that preset is not valid.
-    saveAsOverlay.open(delegate->getPresetData(), userCategoryIndex(), entry.name);
+    saveAsOverlay.open(delegate->getPresetData(), userCategory, entry.name);
     addAndMakeVisible(saveAsOverlay);
     saveAsOverlay.toFront(false);
 }

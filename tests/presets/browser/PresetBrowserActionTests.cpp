@@ -1,90 +1,7 @@
 // The browser's actions end to end: through the widgets' own mouse and key handlers, the view,
 // the controller, a real processor and its library, on a temporary app-data tree.
 
-#include "BrowserTestSupport.h"
-
-#include <gtest/gtest.h>
-
-namespace
-{
-juce::Array<int> selectedRows(const PMList& list)
-{
-    juce::Array<int> rows;
-
-    for (int i = 0; i < list.getNumItems(); ++i)
-        if (list.getItem(i)->isSelected())
-            rows.add(i);
-
-    return rows;
-}
-
-juce::StringArray rowNames(const PMList& list)
-{
-    juce::StringArray names;
-
-    for (int i = 0; i < list.getNumItems(); ++i)
-        names.add(list.getItem(i)->getName());
-
-    return names;
-}
-
-juce::MemoryBlock fileBytes(const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData(block);
-    return block;
-}
-} // namespace
-
-class PresetBrowserActionTest : public PresetBrowserTest
-{
-protected:
-    void openBrowser()
-    {
-        click(view().presetBar);
-        ASSERT_TRUE(view().isOpen());
-    }
-
-    void clickCategory(int category) { click(*view().categoryList.getItem(category)); }
-    void clickPreset(int position) { click(*view().presetList.getItem(position)); }
-
-    void setFirstParameter(float value) { processor->getParameters()[0]->setValue(value); }
-
-    /** What a save of the processor's present state writes. */
-    juce::MemoryBlock presetFileOfCurrentState()
-    {
-        juce::MemoryBlock block;
-        processor->writeState(block, true);
-        PresetLibrary::addPresetHeader(block);
-        return block;
-    }
-
-    void typeName(const juce::String& name)
-    {
-        view().saveAsOverlay.textInput.setText(name, true);
-        runPendingMessages();
-    }
-
-    void saveAs(const juce::String& name)
-    {
-        click(view().panel.saveAsButton);
-        typeName(name);
-        auto& overlay = view().saveAsOverlay;
-        click(overlay.saveButton.isVisible() ? overlay.saveButton : overlay.overwriteButton);
-    }
-
-    juce::StringArray userFolderNames() const
-    {
-        juce::StringArray names;
-
-        for (const auto& file :
-             productFolder().getChildFile("User Presets").findChildFiles(juce::File::findFiles, false))
-            names.add(file.getFileName());
-
-        names.sort(true);
-        return names;
-    }
-};
+#include "PresetBrowserActionTest.h"
 
 TEST_F(PresetBrowserActionTest, ArrowsStepAcrossCategoriesApplyingEachPreset)
 {
@@ -229,25 +146,76 @@ TEST_F(PresetBrowserActionTest, APresetWhoseFileHasGoneIsNotAppliedOrSelected)
     EXPECT_EQ(view().presetBar.getPreset().name, "INIT");
 }
 
-TEST_F(PresetBrowserActionTest, AStepToAPresetWhoseFileHasGoneShowsTheMovedSelection)
+struct FailedStep
 {
-    openEditor();
-    clickCategory(roomsCategory);
-    clickPreset(0);
-    setFirstParameter(0.9f);
-    ASSERT_TRUE(productFolder().getChildFile("Factory Presets/01_Rooms/02_Chamber.orvopreset").deleteFile());
+    const char* label;
+    int fromCategory;
+    int fromRow;
+    bool next;
+    const char* brokenFile;
+    bool deleted; // else its bytes are no preset any more
+    const char* stepName;
+    int stepCategory;
+};
 
-    click(view().presetBar.nextButton);
+class PresetBrowserFailedStepTest : public PresetBrowserActionTest,
+                                    public ::testing::WithParamInterface<FailedStep>
+{
+};
+
+// The library has moved on to a preset whose sound the processor does not hold: it is shown as
+// not valid, so Save cannot write the held sound over it and the arrows do not step on from it.
+TEST_P(PresetBrowserFailedStepTest, AStepToAPresetThatFailsToLoadShowsItNotValidAndNeverSavesOverIt)
+{
+    const auto& step = GetParam();
+    openEditor();
+    clickCategory(step.fromCategory);
+    clickPreset(step.fromRow);
+    setFirstParameter(0.9f);
+    const auto broken = productFolder().getChildFile(step.brokenFile);
+
+    if (step.deleted)
+        ASSERT_TRUE(broken.deleteFile());
+    else
+        ASSERT_TRUE(broken.replaceWithText("no preset"));
+
+    const auto brokenBytes = fileBytes(broken);
+    auto& bar = view().presetBar;
+
+    click(step.next ? bar.nextButton : bar.previousButton);
 
     EXPECT_NEAR(firstParameter(), 0.9f, 1e-4) << "nothing applied";
-    EXPECT_EQ(processor->presetLibrary.getCurrentPreset().name, "Chamber");
-    EXPECT_EQ(view().presetBar.getPreset().name, "Chamber");
-    EXPECT_EQ(selectedRows(view().presetList), juce::Array<int>({1}));
+    const auto current = processor->presetLibrary.getCurrentPreset();
+    EXPECT_EQ(current.name, step.stepName);
+    EXPECT_FALSE(current.valid);
+    EXPECT_EQ(bar.getPreset().name, step.stepName);
+    EXPECT_FALSE(bar.getPreset().valid);
+    EXPECT_FALSE(view().panel.saveButton.isButtonEnabled());
+    EXPECT_FALSE(bar.previousButton.isButtonEnabled());
+    EXPECT_FALSE(bar.nextButton.isButtonEnabled());
+    EXPECT_EQ(view().getShownCategory(), step.stepCategory);
+    EXPECT_TRUE(selectedRows(view().presetList).isEmpty());
 
-    click(view().presetBar.nextButton);
-    EXPECT_EQ(view().presetBar.getPreset().name, "Den") << "the next step goes on from there";
-    EXPECT_NEAR(firstParameter(), 0.3f, 1e-4);
+    // Neither the button nor a Save that reaches the view anyway writes anything.
+    click(view().panel.saveButton);
+    view().saveClicked();
+    EXPECT_EQ(broken.exists(), !step.deleted);
+    EXPECT_EQ(fileBytes(broken), brokenBytes) << "Save wrote the held sound over the preset";
+    EXPECT_NEAR(firstParameter(), 0.9f, 1e-4);
 }
+
+// Categories of the test tree: 1 Rooms, 3 Halls, 4 User Presets.
+INSTANTIATE_TEST_SUITE_P(
+    FilesThatDoNotLoad, PresetBrowserFailedStepTest,
+    ::testing::Values(FailedStep{"GoneFactoryPreset", 1, 0, true,
+                                 "Factory Presets/01_Rooms/02_Chamber.orvopreset", true, "Chamber", 1},
+                      FailedStep{"DamagedUserPreset", 4, 0, true, "User Presets/Warm Room.orvopreset", false,
+                                 "Warm Room", 4},
+                      FailedStep{"DamagedUserPresetBackwards", 4, 1, false,
+                                 "User Presets/Vocal Plate.orvopreset", false, "Vocal Plate", 4},
+                      FailedStep{"GoneUserPresetInTheNextCategory", 3, 0, true,
+                                 "User Presets/Vocal Plate.orvopreset", true, "Vocal Plate", 4}),
+    caseLabel<FailedStep>);
 
 TEST_F(PresetBrowserActionTest, SaveReplacesTheCurrentUserPresetWithTheState)
 {
