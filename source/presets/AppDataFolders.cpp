@@ -46,14 +46,15 @@ bool AppDataFolders::findFactoryFile(const juce::String& relativePath, juce::Fil
     return resolveBelow(factoryRoot, relativePath, result);
 }
 
-std::unique_ptr<juce::MemoryBlock> AppDataFolders::readWholeFile(const juce::String& path) const
+std::unique_ptr<juce::MemoryBlock> AppDataFolders::readWholeFile(const juce::String& path,
+                                                                 juce::int64 largest) const
 {
     juce::File file;
 
     if (!findUserFile(path, file) || file.isDirectory())
         return nullptr;
 
-    return readEntireFile(file);
+    return readEntireFile(file, largest);
 }
 
 bool AppDataFolders::writeFileCreatingFolders(const juce::String& folderPath, const juce::String& fileName,

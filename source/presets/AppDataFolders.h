@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <limits>
 #include <memory>
 
 /** The product's folder set in the application-data tree.
@@ -22,9 +23,12 @@ public:
     /** The same below `factoryRoot`. */
     bool findFactoryFile(const juce::String& relativePath, juce::File& result) const;
 
-    /** The whole content of a file, or null when it is missing, a folder, or could not be read
-        to the end of the size the file system reports. An empty file gives an empty block. */
-    std::unique_ptr<juce::MemoryBlock> readWholeFile(const juce::String& path) const;
+    /** The whole content of a file, or null when it is missing, a folder, larger than `largest`
+        bytes (then it is not read at all), or could not be read to the end of the size the file
+        system reports. An empty file gives an empty block. */
+    std::unique_ptr<juce::MemoryBlock>
+    readWholeFile(const juce::String& path,
+                  juce::int64 largest = std::numeric_limits<juce::int64>::max()) const;
 
     /** Writes `data` as userRoot/folderPath/fileName, creating missing folders and replacing
         an existing file. folderPath uses "/" between steps. A step that exists as a file makes

@@ -18,7 +18,7 @@ bool startsWithManufacturerCode(const juce::MemoryBlock& block)
 
 bool PresetLibrary::isValidPresetData(const juce::MemoryBlock* data)
 {
-    if (data == nullptr || data->getSize() < 4)
+    if (data == nullptr || data->getSize() < 4 || data->getSize() > static_cast<size_t>(largestFileSize))
         return false;
 
     const auto length = data->getSize();

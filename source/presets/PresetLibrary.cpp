@@ -65,7 +65,7 @@ bool PresetLibrary::scanCategory(int categoryIndex)
 
     for (const auto& file : findChildFiles(folder, juce::File::findFiles, wildcard))
     {
-        const auto content = folders.readWholeFile(file.getFullPathName());
+        const auto content = folders.readWholeFile(file.getFullPathName(), largestFileSize);
 
         if (!isValidPresetData(content.get()))
             continue;

@@ -21,6 +21,10 @@ public:
     static constexpr const char* extension = presetFileExtension;
     static constexpr int legacySize = 76;
 
+    /** Larger files are no presets and are never read: a stray large file named like a preset
+        would otherwise be read whole at every scan, that is at every construction. */
+    static constexpr juce::int64 largestFileSize = 1 << 20;
+
     PresetLibrary(const juce::String& factoryFolderName, const juce::String& userFolderName);
 
     // Scanning

@@ -1,21 +1,40 @@
 #include "presets/PresetLibrary.h"
 
 #include "presets/SafePresetName.h"
+#include "presets/SameFile.h"
 
 namespace
 {
-// Saving under a name that differs only in letter case replaces that preset, as it does on
-// file systems that ignore case; where both names are one file already, nothing is removed.
-void removeOtherLetterCaseFiles(const PresetCategory& category, const juce::String& name,
-                                const juce::File& saved)
+// The preset that a save under `name` replaces: the one of exactly that name, else the only
+// one that differs from it in letter case alone (the one that storage ignoring case would
+// overwrite). A name that differs from several only in case names none of them.
+PresetEntry presetReplacedBy(const PresetCategory& category, const juce::String& name)
 {
+    PresetEntry otherCase;
+    int otherCaseCount = 0;
+
     for (const auto& preset : category.presets)
     {
-        const juce::File file(preset.filePath);
+        if (preset.name == name)
+            return preset;
 
-        if (preset.name.equalsIgnoreCase(name) && file != saved)
-            file.deleteFile();
+        if (preset.name.equalsIgnoreCase(name))
+        {
+            otherCase = preset;
+            ++otherCaseCount;
+        }
     }
+
+    return otherCaseCount == 1 ? otherCase : PresetEntry();
+}
+
+PresetEntry presetStoredIn(const PresetCategory& category, const juce::File& file)
+{
+    for (const auto& preset : category.presets)
+        if (isSameFile(juce::File(preset.filePath), file))
+            return preset;
+
+    return {};
 }
 } // namespace
 
@@ -48,32 +67,37 @@ bool PresetLibrary::saveUserPreset(juce::MemoryBlock& payload, const juce::Strin
     if (!juce::isPositiveAndBelow(categoryIndex, categories.size()) || !categories[categoryIndex].isUser)
         return false;
 
-    // The name comes from the user: it must not lead the write outside the user folder.
-    const auto userFolder = folders.userRoot.getChildFile(userFolderName);
-
-    if (!isSafePresetName(name, extension, userFolder))
+    if (!isSafePresetName(name))
         return false;
 
     addPresetHeader(payload);
 
-    // The outcome is judged by what the rescan finds, not by the write: a file of that name
-    // left over from before still counts as saved.
     const auto fileName = name + "." + extension;
+    const auto target = folders.userRoot.getChildFile(userFolderName).getChildFile(fileName);
 
-    if (folders.writeFileCreatingFolders(userFolderName, fileName, payload))
-        removeOtherLetterCaseFiles(categories.getReference(categoryIndex), name,
-                                   userFolder.getChildFile(fileName));
+    // Saving under a name in other letter case replaces that preset, as storage that ignores
+    // case does by itself. Where the two names are one file (on such storage, or as two links),
+    // that file is the one being written and must stay: the file system decides, not the text
+    // of the paths.
+    const auto replaced = presetReplacedBy(categories.getReference(categoryIndex), name);
+    const juce::File replacedFile(replaced.filePath);
+    const auto replacedIsTarget = !replaced.valid || isSameFile(replacedFile, target);
+
+    if (folders.writeFileCreatingFolders(userFolderName, fileName, payload) && !replacedIsTarget &&
+        !isSameFile(replacedFile, target))
+        replacedFile.deleteFile();
 
     scanCategory(categoryIndex);
 
-    const auto previous = current;
-    current = findPresetByName(name, categoryIndex);
+    // The outcome is judged by what the rescan finds, not by the write: a file of that name
+    // left over from before still counts as saved.
+    const auto saved = presetStoredIn(categories.getReference(categoryIndex), target);
 
-    if (current.valid)
-        return true;
+    if (!saved.valid)
+        return false;
 
-    current = previous;
-    return false;
+    current = saved;
+    return true;
 }
 
 std::unique_ptr<juce::MemoryBlock> PresetLibrary::readPresetData(int categoryIndex, int presetIndex) const
@@ -82,5 +106,5 @@ std::unique_ptr<juce::MemoryBlock> PresetLibrary::readPresetData(int categoryInd
         return nullptr;
 
     return folders.readWholeFile(
-        categories.getReference(categoryIndex).presets.getReference(presetIndex).filePath);
+        categories.getReference(categoryIndex).presets.getReference(presetIndex).filePath, largestFileSize);
 }

@@ -2,11 +2,15 @@
 
 #include <juce_core/juce_core.h>
 
-/** Whether a user-supplied preset name can be saved as "<name>.<extension>" directly inside
-    `folder` and nowhere else.
+/** Whether a preset can be saved under this name: the one rule for the library's save and the
+    save-as box's buttons.
 
-    Refused: path separators, "..", drive letters and anything JUCE would read as an absolute
-    path (such as a leading "~" on Unix), control characters, the characters that Windows file
-    systems reject (so presets stay portable), and Windows device names such as "CON".
+    The file is "<name>.orvopreset" directly inside the user folder, and the same folder may be
+    used from Windows and Linux. Refused are only names that could lead the write elsewhere
+    (separators, drive letters, a leading "~", "." and "..") and names that cannot be a file name
+    on one of the two systems: control characters, the characters Windows rejects, Windows
+    device names, and file names longer than 255 bytes. Everything else, dots and spaces anywhere
+    included, is accepted: the extension always follows the name, so the file name never ends
+    in a dot or a space.
 */
-bool isSafePresetName(const juce::String& name, const juce::String& extension, const juce::File& folder);
+bool isSafePresetName(const juce::String& name);

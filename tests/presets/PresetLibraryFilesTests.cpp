@@ -2,6 +2,24 @@
 
 #include "presets/PresetLibrary.h"
 
+#include <filesystem>
+
+namespace
+{
+juce::MemoryBlock fileBytes(const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData(block);
+    return block;
+}
+
+void linkFile(const juce::File& existing, const juce::File& newName)
+{
+    std::filesystem::create_hard_link(std::filesystem::u8path(existing.getFullPathName().toStdString()),
+                                      std::filesystem::u8path(newName.getFullPathName().toStdString()));
+}
+} // namespace
+
 class PresetFilesTest : public PresetTestTree
 {
 protected:
@@ -49,6 +67,52 @@ TEST_F(PresetFilesTest, SavingInAnotherLetterCaseReplacesThePreset)
     EXPECT_EQ(*data, testPresetFile(0.9f));
 }
 
+TEST_F(PresetFilesTest, ASaveNeverRemovesTheFileItWroteUnderTheOtherLetterCase)
+{
+    addUserPreset("Foo.orvopreset", testPresetFile(0.1f));
+    library();
+    // Storage that ignores letter case shows one file under both names; a second name of the
+    // same file does that on any storage.
+    linkFile(userFile("Foo"), userFile("foo"));
+    auto block = testPayload(0.9f);
+
+    EXPECT_TRUE(library().saveUserPreset(block, "foo", userCategory()));
+
+    EXPECT_TRUE(userFile("Foo").existsAsFile());
+    EXPECT_EQ(fileBytes(userFile("foo")), testPresetFile(0.9f));
+    EXPECT_EQ(library().getCurrentPreset().name, "foo");
+}
+
+// "Foo" and a second preset whose name differs from it only in letter case, both put there from
+// outside: a save under "foo" replaces the preset of exactly that name, or, without one, none.
+class PresetFilesInTwoLetterCasesTest : public PresetFilesTest,
+                                        public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(PresetFilesInTwoLetterCasesTest, ASaveReplacesOnlyThePresetOfExactlyItsName)
+{
+    const juce::String second(GetParam());
+    addUserPreset("Foo.orvopreset", testPresetFile(0.1f));
+    addUserPreset(second + ".orvopreset", testPresetFile(0.2f));
+    auto block = testPayload(0.9f);
+
+    EXPECT_TRUE(library().saveUserPreset(block, "foo", userCategory()));
+
+    EXPECT_EQ(fileBytes(userFile("Foo")), testPresetFile(0.1f));
+    EXPECT_EQ(fileBytes(userFile("foo")), testPresetFile(0.9f));
+
+    if (second != "foo")
+    {
+        EXPECT_EQ(fileBytes(userFile(second)), testPresetFile(0.2f));
+    }
+
+    EXPECT_EQ(library().getCurrentPreset().name, "foo");
+    EXPECT_EQ(library().getCurrentPreset().filePath, userFile("foo").getFullPathName());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactNameOrNone, PresetFilesInTwoLetterCasesTest, ::testing::Values("foo", "FOO"));
+
 TEST_F(PresetFilesTest, SavingIntoAFactoryCategoryWritesNothing)
 {
     addFactoryPreset("01_Pads", "01_A.orvopreset");
@@ -80,9 +144,9 @@ TEST_F(PresetFilesTest, SavingFailsQuietlyWhenTheUserFolderIsAFile)
 TEST_F(PresetFilesTest, RefusesNamesThatCouldLeaveTheUserFolder)
 {
     const char* unsafeNames[] = {
-        "../Escaped", "..",      "a/b",      "a\\b",    "/tmp/Absolute", "C:Drive", "C:\\Drive",
-        "~",          "~root",   "Colon:",   "What?",   "Star*",         "Pipe|",   "Quote\"",
-        "<Angle>",    "Tab\tIn", "Line\nIn", "Trail..", "CON",           "nul",     "Com1.backup",
+        "../Escaped", "..",      "a/b",      "a\\b",  "/tmp/Absolute", "C:Drive", "C:\\Drive",
+        "~",          "~root",   "Colon:",   "What?", "Star*",         "Pipe|",   "Quote\"",
+        "<Angle>",    "Tab\tIn", "Line\nIn", ".",     "CON",           "nul",     "Com1.backup",
     };
 
     for (const auto* name : unsafeNames)
@@ -104,7 +168,9 @@ TEST_F(PresetFilesTest, AcceptsOrdinaryNamesWithDotsSpacesAndAccents)
                                   juce::CharPointer_UTF8("Gro\xc3\x9f"
                                                          "e Halle"),
                                   "Console",
-                                  "v1.2 (final)"};
+                                  "v1.2 (final)",
+                                  "Intro...",
+                                  "Trail.."};
 
     for (const auto& name : names)
     {
@@ -113,7 +179,7 @@ TEST_F(PresetFilesTest, AcceptsOrdinaryNamesWithDotsSpacesAndAccents)
         EXPECT_EQ(library().getCurrentPreset().name, name);
     }
 
-    EXPECT_EQ(library().getCategories()[userCategory()].presets.size(), 6);
+    EXPECT_EQ(library().getCategories()[userCategory()].presets.size(), 8);
 }
 
 TEST_F(PresetFilesTest, DeletingTheCurrentPresetLeavesItNotValidWithItsName)
@@ -169,4 +235,13 @@ TEST_F(PresetFilesTest, ReadsWholePresetFilesWhileTheyExist)
     EXPECT_EQ(library().readPresetData(1, 0), nullptr);
     EXPECT_EQ(library().readPresetData(0, 1), nullptr);
     EXPECT_EQ(library().readPresetData(3, 0), nullptr);
+}
+
+TEST_F(PresetFilesTest, AListedPresetWhoseFileGrewPastOneMebibyteReadsAsNothing)
+{
+    const auto file = addUserPreset("Mine.orvopreset");
+    library();
+    makeSparsePresetFile(file, 2 << 20);
+
+    EXPECT_EQ(library().readPresetData(0, 0), nullptr);
 }

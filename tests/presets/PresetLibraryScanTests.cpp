@@ -94,6 +94,18 @@ TEST_F(PresetLibraryScanTest, SkipsInvalidFilesWithoutLeavingGaps)
     EXPECT_EQ(presets[1].index, 1);
 }
 
+TEST_F(PresetLibraryScanTest, FilesLargerThanOneMebibyteAreNoPresets)
+{
+    // Well-formed headers that state the true length: only the size tells these apart.
+    makeSparsePresetFile(addFactoryPreset("01_Keys", "01_Largest.orvopreset"), 1 << 20);
+    makeSparsePresetFile(addFactoryPreset("01_Keys", "02_Too Large.orvopreset"), (1 << 20) + 1);
+    makeSparsePresetFile(addUserPreset("Largest.orvopreset"), 1 << 20);
+    makeSparsePresetFile(addUserPreset("Huge.orvopreset"), juce::int64(64) << 20);
+
+    EXPECT_EQ(presetNames(library(), 0), juce::StringArray({"Largest"}));
+    EXPECT_EQ(presetNames(library(), 1), juce::StringArray({"Largest"}));
+}
+
 TEST_F(PresetLibraryScanTest, IgnoresLooseFilesNestedFoldersAndOtherExtensions)
 {
     writeTreeFile("Factory Presets/01_Loose.orvopreset", testPresetFile());

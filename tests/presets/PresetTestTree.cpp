@@ -2,6 +2,8 @@
 
 #include "presets/PresetLibrary.h"
 
+#include <filesystem>
+
 juce::File PresetTestTree::productFolder() const
 {
     return juce::File(appData.path()).getChildFile("Brennholt/Orvo");
@@ -83,4 +85,18 @@ juce::MemoryBlock byteBlock(std::initializer_list<int> bytes)
     }
 
     return block;
+}
+
+void makeSparsePresetFile(const juce::File& file, juce::int64 totalSize)
+{
+    const auto header = PresetFileHeader::forPayload(PresetFileHeader::currentVersion,
+                                                     static_cast<size_t>(totalSize - PresetFileHeader::size));
+    juce::MemoryBlock start(PresetFileHeader::size);
+    header.writeTo(static_cast<unsigned char*>(start.getData()));
+    start.append(testPayload().getData(), testPayload().getSize());
+
+    ASSERT_TRUE(file.replaceWithData(start.getData(), start.getSize()));
+    std::filesystem::resize_file(std::filesystem::u8path(file.getFullPathName().toStdString()),
+                                 static_cast<std::uintmax_t>(totalSize));
+    ASSERT_EQ(file.getSize(), totalSize);
 }

@@ -15,6 +15,10 @@ juce::MemoryBlock testPresetFile(float value = 0.5f);
 
 juce::MemoryBlock byteBlock(std::initializer_list<int> bytes);
 
+/** Turns `file` into a well-formed preset file of `totalSize` bytes: a header that states that
+    size and a test payload, then a hole up to the end, so that nothing big is written. */
+void makeSparsePresetFile(const juce::File& file, juce::int64 totalSize);
+
 /** A test with its own empty app-data tree: XDG_DATA_HOME points at a fresh temporary folder
     for the test's life, and helpers put files into "Brennholt/Orvo" below it. */
 class PresetTestTree : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "presets/browser/PMSaveAs.h"
 
+#include "presets/SafePresetName.h"
 #include "presets/browser/BrowserResources.h"
 
 namespace
@@ -60,7 +61,9 @@ void PMSaveAs::updateButtons()
     const auto text = textInput.getText();
     auto saveEnabled = false;
 
-    if (text.length() < minimumNameLength)
+    // A name the library would refuse offers neither Save nor Overwrite, so the box never
+    // closes on a save that did not happen.
+    if (text.length() < minimumNameLength || !isSafePresetName(text))
     {
         saveButton.setVisible(true);
         overwriteButton.setVisible(false);

@@ -10,8 +10,8 @@
 /** The overlay in which the user names a preset to save, over a dark veil.
 
     It holds the state captured when it was opened until Save, Overwrite or Cancel. Save stays
-    greyed out for names shorter than two characters; a name that already exists shows Overwrite
-    instead, and Return never overwrites.
+    greyed out for names shorter than two characters and for names no preset can be saved under;
+    a name that already exists shows Overwrite instead, and Return never overwrites.
 */
 class PMSaveAs : public juce::Component, public PMSimpleButton::Delegate, public juce::TextEditor::Listener
 {

@@ -83,7 +83,7 @@ void PresetManagerController::importPresetFile(const juce::File& file)
     if (library == nullptr || dataProvider == nullptr)
         return;
 
-    const auto bytes = readEntireFile(file, largestImportFile);
+    const auto bytes = readEntireFile(file, PresetLibrary::largestFileSize);
 
     if (bytes != nullptr)
     {

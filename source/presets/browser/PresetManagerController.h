@@ -70,9 +70,6 @@ public:
     static constexpr const char* importDialogueTitle = "Import Preset";
     static constexpr const char* exportDialogueTitle = "Export Preset";
 
-    /** Larger files are no presets and are not read whole. */
-    static constexpr juce::int64 largestImportFile = 1 << 20;
-
 private:
     juce::String presetFilePattern() const;
     void applyPayload(const juce::MemoryBlock& payload);

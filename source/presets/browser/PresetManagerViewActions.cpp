@@ -151,13 +151,9 @@ void PresetManagerView::saveAsClicked()
 
 bool PresetManagerView::presetExists(int categoryIndex, const juce::String& name)
 {
-    // Exact comparison: a name differing only in letter case is offered as a new save, which the
-    // library then turns into a replacement of that preset.
-    for (const auto& preset : library->getCategories()[categoryIndex].presets)
-        if (preset.name == name)
-            return true;
-
-    return false;
+    // Without regard to letter case: saving under such a name replaces that preset, so the user
+    // is asked through Overwrite first.
+    return library->findPresetByName(name, categoryIndex).valid;
 }
 
 void PresetManagerView::close()

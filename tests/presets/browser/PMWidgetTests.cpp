@@ -409,7 +409,8 @@ struct RecordingSaveAsDelegate : PMSaveAs::Delegate
         savedData = data != nullptr ? *data : juce::MemoryBlock();
     }
 
-    juce::StringArray existing{"Warm Room"};
+    // "CON" stands for a preset put into the folder from outside under a name no save accepts.
+    juce::StringArray existing{"Warm Room", "CON"};
     juce::StringArray calls;
     juce::MemoryBlock savedData;
 };
@@ -453,7 +454,9 @@ TEST(PMSaveAsTest, OffersSaveOverwriteOrNothingForTheName)
 
     for (const auto& c : {Case{"", true, false, false}, Case{"A", true, false, false},
                           Case{"AB", true, true, false}, Case{"Warm Room", false, false, true},
-                          Case{"warm room", true, true, false}, Case{"\xc3\xa9\xc3\xa0", true, true, false}})
+                          Case{"warm room", true, true, false}, Case{"\xc3\xa9\xc3\xa0", true, true, false},
+                          Case{"Intro...", true, true, false}, Case{"Vox/Dry", true, false, false},
+                          Case{"..", true, false, false}, Case{"CON", true, false, false}})
     {
         SCOPED_TRACE(c.name);
         SaveAsFixture fixture;

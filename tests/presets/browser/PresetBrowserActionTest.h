@@ -80,6 +80,28 @@ protected:
         click(overlay.saveButton.isVisible() ? overlay.saveButton : overlay.overwriteButton);
     }
 
+    /** Opens the save-as box with a name of the preset Warm Room, in any letter case, and
+        clicks Overwrite, the only button offered, after checking that Return changes nothing. */
+    void overwriteWarmRoomAs(const juce::String& name)
+    {
+        const auto namesBefore = userFolderNames();
+        const auto bytesBefore = fileBytes(userPresetFile("Warm Room"));
+
+        click(view().panel.saveAsButton);
+        typeName(name);
+        auto& overlay = view().saveAsOverlay;
+        ASSERT_TRUE(overlay.overwriteButton.isVisible());
+        ASSERT_FALSE(overlay.saveButton.isVisible());
+
+        overlay.textInput.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+        runPendingMessages();
+        EXPECT_EQ(userFolderNames(), namesBefore);
+        EXPECT_EQ(fileBytes(userPresetFile("Warm Room")), bytesBefore) << "Return never overwrites";
+        ASSERT_EQ(overlay.getParentComponent(), &view());
+
+        click(overlay.overwriteButton);
+    }
+
     juce::StringArray userFolderNames() const
     {
         juce::StringArray names;

@@ -146,6 +146,21 @@ TEST_F(PresetBrowserActionTest, APresetWhoseFileHasGoneIsNotAppliedOrSelected)
     EXPECT_EQ(view().presetBar.getPreset().name, "INIT");
 }
 
+TEST_F(PresetBrowserActionTest, APresetWhoseFileGrewPastOneMebibyteIsNotApplied)
+{
+    openEditor();
+    openBrowser();
+    clickCategory(userCategory);
+    setFirstParameter(0.9f);
+    makeSparsePresetFile(userPresetFile("Warm Room"), 2 << 20);
+
+    clickPreset(1);
+
+    EXPECT_NEAR(firstParameter(), 0.9f, 1e-4);
+    EXPECT_EQ(processor->presetLibrary.getCurrentPreset().name, "INIT");
+    EXPECT_EQ(view().presetBar.getPreset().name, "INIT");
+}
+
 struct FailedStep
 {
     const char* label;
@@ -279,23 +294,58 @@ TEST_F(PresetBrowserActionTest, AnExistingNameIsOverwrittenOnlyThroughOverwrite)
     openEditor();
     openBrowser();
     setFirstParameter(0.9f);
-    const auto before = fileBytes(userPresetFile("Warm Room"));
 
-    click(view().panel.saveAsButton);
-    typeName("Warm Room");
-    auto& overlay = view().saveAsOverlay;
-    ASSERT_TRUE(overlay.overwriteButton.isVisible());
-    ASSERT_FALSE(overlay.saveButton.isVisible());
+    ASSERT_NO_FATAL_FAILURE(overwriteWarmRoomAs("Warm Room"));
 
-    overlay.textInput.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-    runPendingMessages();
-    EXPECT_EQ(fileBytes(userPresetFile("Warm Room")), before) << "Return never overwrites";
-    ASSERT_EQ(overlay.getParentComponent(), &view());
-
-    click(overlay.overwriteButton);
     EXPECT_EQ(fileBytes(userPresetFile("Warm Room")), presetFileOfCurrentState());
     EXPECT_EQ(view().presetBar.getPreset().name, "Warm Room");
     EXPECT_EQ(selectedRows(view().presetList), juce::Array<int>({1}));
+}
+
+TEST_F(PresetBrowserActionTest, ANameInOtherLetterCaseAsksBeforeReplacingThatPreset)
+{
+    openEditor();
+    openBrowser();
+    setFirstParameter(0.9f);
+
+    ASSERT_NO_FATAL_FAILURE(overwriteWarmRoomAs("warm room"));
+
+    EXPECT_EQ(userFolderNames(), juce::StringArray({"Vocal Plate.orvopreset", "warm room.orvopreset"}));
+    EXPECT_EQ(fileBytes(userPresetFile("warm room")), presetFileOfCurrentState());
+    EXPECT_EQ(rowNames(view().presetList), juce::StringArray({"Vocal Plate", "warm room"}));
+    EXPECT_EQ(view().presetBar.getPreset().name, "warm room");
+}
+
+TEST_F(PresetBrowserActionTest, OverwritingOneOfTwoNamesInOtherLetterCaseKeepsTheOther)
+{
+    addUserPreset("warm room.orvopreset", testPresetFile(0.8f));
+    openEditor();
+    openBrowser();
+    setFirstParameter(0.9f);
+
+    ASSERT_NO_FATAL_FAILURE(overwriteWarmRoomAs("warm room"));
+
+    EXPECT_EQ(fileBytes(userPresetFile("Warm Room")), testPresetFile(0.7f));
+    EXPECT_EQ(fileBytes(userPresetFile("warm room")), presetFileOfCurrentState());
+    EXPECT_EQ(view().presetBar.getPreset().name, "warm room");
+    const auto selected = selectedRows(view().presetList);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(rowNames(view().presetList)[selected[0]], "warm room");
+}
+
+TEST_F(PresetBrowserActionTest, ANameEndingInDotsSaves)
+{
+    openEditor();
+    openBrowser();
+
+    click(view().panel.saveAsButton);
+    typeName("Intro...");
+    ASSERT_TRUE(view().saveAsOverlay.saveButton.isButtonEnabled());
+    click(view().saveAsOverlay.saveButton);
+
+    EXPECT_EQ(fileBytes(userPresetFile("Intro...")), presetFileOfCurrentState());
+    EXPECT_EQ(view().presetBar.getPreset().name, "Intro...");
+    EXPECT_EQ(rowNames(view().presetList), juce::StringArray({"Intro...", "Vocal Plate", "Warm Room"}));
 }
 
 TEST_F(PresetBrowserActionTest, ReturnSavesANewNameAndEscapeCancels)
@@ -327,24 +377,30 @@ TEST_F(PresetBrowserActionTest, ReturnSavesANewNameAndEscapeCancels)
     EXPECT_EQ(view().presetBar.getPreset().name, "Quick");
 }
 
-TEST_F(PresetBrowserActionTest, RefusedNamesWriteNothingAndLeaveTheBrowserUsable)
+TEST_F(PresetBrowserActionTest, RefusedNamesOfferNoSaveAndLeaveTheBrowserUsable)
 {
     openEditor();
     openBrowser();
     const auto treeBefore = everythingInTree();
+    auto& overlay = view().saveAsOverlay;
 
-    for (const auto* name : {"../Escaped", "Sub/Folder", "CON", "What?"})
+    for (const auto* name : {"../Escaped", "Sub/Folder", "CON", "What?", ".."})
     {
         SCOPED_TRACE(name);
         saveAs(name);
+        EXPECT_FALSE(overlay.saveButton.isButtonEnabled());
+        EXPECT_FALSE(overlay.overwriteButton.isVisible());
+
+        overlay.textInput.keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+        runPendingMessages();
 
         EXPECT_EQ(everythingInTree(), treeBefore);
-        EXPECT_EQ(view().saveAsOverlay.getParentComponent(), nullptr);
+        EXPECT_EQ(overlay.getParentComponent(), &view()) << "the box stays open to correct the name";
         EXPECT_EQ(processor->presetLibrary.getCurrentPreset().name, "INIT");
-        EXPECT_EQ(view().getShownCategory(), userCategory);
-        EXPECT_TRUE(view().isOpen());
+        click(overlay.cancelButton);
     }
 
+    clickCategory(userCategory);
     clickPreset(1);
     EXPECT_NEAR(firstParameter(), 0.7f, 1e-4);
     EXPECT_EQ(view().presetBar.getPreset().name, "Warm Room");
