@@ -1,4 +1,4 @@
-#include "HostSimulation.h"
+#include "SharedProcessorSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -28,21 +28,9 @@ void PrintTo(const Layout& layout, std::ostream* stream)
     *stream << layout.name;
 }
 
-class ProcessorDucker : public ::testing::TestWithParam<Layout>
+class ProcessorDucker : public SharedProcessorSuite<::testing::TestWithParam<Layout>>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        processor = new OrvoAudioProcessor();
-        simulation = std::make_unique<HostSimulation>(*processor);
-    }
-
-    static void TearDownTestSuite()
-    {
-        simulation.reset();
-        delete processor;
-    }
-
     // The same noise through the processor from a fresh preparation, with the given mix.
     juce::AudioBuffer<float> run(bool duckerOn, float dryMix, float wetMix)
     {
@@ -58,14 +46,8 @@ protected:
         return host.run(input);
     }
 
-    static OrvoAudioProcessor* processor;
-    static std::unique_ptr<HostSimulation> simulation;
-    HostSimulation& host = *simulation;
     const juce::AudioBuffer<float> input = makeNoise(GetParam().inputs, length, noiseAmplitude, 17u);
 };
-
-OrvoAudioProcessor* ProcessorDucker::processor = nullptr;
-std::unique_ptr<HostSimulation> ProcessorDucker::simulation;
 
 const Layout layouts[] = {{2, "StereoToStereo"}, {1, "MonoToStereo"}};
 INSTANTIATE_TEST_SUITE_P(Table, ProcessorDucker, ::testing::ValuesIn(layouts),

@@ -1,4 +1,4 @@
-#include "HostSimulation.h"
+#include "SharedProcessorSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -54,23 +54,16 @@ void PrintTo(const BadValue& bad, std::ostream* stream)
 
 using NonFiniteCase = std::tuple<Layout, bool, BadValue>;
 
-class ProcessorNonFiniteInput : public ::testing::TestWithParam<NonFiniteCase>
+class ProcessorNonFiniteInput : public SharedProcessorSuite<::testing::TestWithParam<NonFiniteCase>>
 {
 protected:
     static void SetUpTestSuite()
     {
-        processor = new OrvoAudioProcessor();
-        simulation = std::make_unique<HostSimulation>(*processor);
+        SharedProcessorSuite::SetUpTestSuite();
         // After construction the Spread's band delays glide from their starting values;
         // every later preparation snaps them to their targets.
         simulation->prepare(sampleRate, blockSize);
         simulation->runSilence(blockSize);
-    }
-
-    static void TearDownTestSuite()
-    {
-        simulation.reset();
-        delete processor;
     }
 
     // Noise, then the same noise with one sample spoiled when a bad value is given, from a
@@ -94,14 +87,7 @@ protected:
             input.setSample(layout.inputs - 1, badSamplePosition, *badValue);
         return host.run(input);
     }
-
-    static OrvoAudioProcessor* processor;
-    static std::unique_ptr<HostSimulation> simulation;
-    HostSimulation& host = *simulation;
 };
-
-OrvoAudioProcessor* ProcessorNonFiniteInput::processor = nullptr;
-std::unique_ptr<HostSimulation> ProcessorNonFiniteInput::simulation;
 
 std::string caseName(const ::testing::TestParamInfo<NonFiniteCase>& testCase)
 {
