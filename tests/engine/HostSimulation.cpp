@@ -136,6 +136,11 @@ double energyOf(const juce::AudioBuffer<float>& buffer, int channel, int start, 
     return sum;
 }
 
+double levelInDecibels(const juce::AudioBuffer<float>& buffer, int channel, int start, int length)
+{
+    return 10.0 * std::log10(energyOf(buffer, channel, start, length) / length);
+}
+
 bool allFinite(const juce::AudioBuffer<float>& buffer)
 {
     for (int channel = 0; channel < buffer.getNumChannels(); ++channel)

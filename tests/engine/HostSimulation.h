@@ -75,4 +75,6 @@ juce::AudioBuffer<float> makeNoise(int numChannels, int numSamples, float amplit
 int firstIndexAbove(const juce::AudioBuffer<float>& buffer, int channel, float threshold);
 float peakOf(const juce::AudioBuffer<float>& buffer, int channel, int start = 0, int length = -1);
 double energyOf(const juce::AudioBuffer<float>& buffer, int channel, int start, int length);
+// The mean power of a stretch of one channel, in dB relative to a full-scale square wave.
+double levelInDecibels(const juce::AudioBuffer<float>& buffer, int channel, int start, int length);
 bool allFinite(const juce::AudioBuffer<float>& buffer);

@@ -1,5 +1,5 @@
-#include "HostSimulation.h"
 #include "OrvoAudioProcessorProbe.h"
+#include "SharedProcessorSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +22,9 @@ bool isHealthy(float value)
     return std::isfinite(value) && !isSubnormal(value);
 }
 
-class ProcessorRobustness : public ::testing::Test
+class ProcessorRobustness : public SharedProcessorSuite<::testing::Test>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        processor = new OrvoAudioProcessor();
-        simulation = std::make_unique<HostSimulation>(*processor);
-    }
-
-    static void TearDownTestSuite()
-    {
-        simulation.reset();
-        delete processor;
-    }
-
     void SetUp() override
     {
         host.restoreDefaultParameters();
@@ -45,14 +33,7 @@ protected:
         host.prepare(44100.0, 512);
         ASSERT_TRUE(host.waitForSelectedRoom());
     }
-
-    static OrvoAudioProcessor* processor;
-    static std::unique_ptr<HostSimulation> simulation;
-    HostSimulation& host = *simulation;
 };
-
-OrvoAudioProcessor* ProcessorRobustness::processor = nullptr;
-std::unique_ptr<HostSimulation> ProcessorRobustness::simulation;
 
 // Blobs of every length, random bytes, and explicit NaN and infinity values, in host and
 // preset form: whatever the state says, the output stays finite.
