@@ -1,11 +1,10 @@
 #include "engine/OrvoAudioProcessor.h"
 
+#include "engine/dsp/NonFiniteInput.h"
 #include "engine/dsp/PreDelayTiming.h"
 #include "engine/dsp/WetRateCompensation.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace
@@ -14,38 +13,6 @@ namespace
 constexpr float duckerSidechainWeight = 0.707f;
 constexpr double cutFilterQ = 0.70710678118654752440; // 1/sqrt(2)
 constexpr float fatnessMixScale = 0.45f;
-
-// NaN and the infinities are the floats with every exponent bit set. Testing the bits
-// rather than the value keeps the scan a single vectorised pass of integer operations,
-// whatever floating-point options the build uses.
-constexpr std::uint32_t exponentBits = 0x7f800000u;
-
-std::uint32_t nonFiniteFlag(float sample) noexcept
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &sample, sizeof bits);
-    return static_cast<std::uint32_t>((bits & exponentBits) == exponentBits);
-}
-
-bool containsNonFinite(const float* samples, int numSamples) noexcept
-{
-    std::uint32_t found = 0;
-    for (int i = 0; i < numSamples; ++i)
-        found |= nonFiniteFlag(samples[i]);
-    return found != 0;
-}
-
-// One NaN or infinity from upstream would settle for good in every recursive state it
-// reached (the Spread's crossover filters, the ducker, the cut filters) and silence the
-// room; it is taken as silence before anything sees it. Clean blocks are left untouched.
-void silenceNonFiniteSamples(float* const* channels, int numChannels, int numSamples) noexcept
-{
-    for (int channel = 0; channel < numChannels; ++channel)
-        if (containsNonFinite(channels[channel], numSamples))
-            for (int i = 0; i < numSamples; ++i)
-                if (nonFiniteFlag(channels[channel][i]) != 0)
-                    channels[channel][i] = 0.0f;
-}
 
 float peakOf(const float* samples, int numSamples, float peak)
 {

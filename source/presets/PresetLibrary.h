@@ -43,6 +43,9 @@ public:
     PresetEntry getCurrentPreset() const;
     juce::String presetNameAt(int categoryIndex, int presetIndex) const;
     PresetEntry findPresetByName(const juce::String& name, int categoryIndex) const;
+    /** The preset of a category stored in `file`, judged by the file system (another name of
+        the same file finds it too); not valid when none is, or when the file has gone. */
+    PresetEntry findPresetByFile(const juce::File& file, int categoryIndex) const;
 
     // Selection and navigation
     bool selectPreset(int categoryIndex, int presetIndex);

@@ -27,15 +27,6 @@ PresetEntry presetReplacedBy(const PresetCategory& category, const juce::String&
 
     return otherCaseCount == 1 ? otherCase : PresetEntry();
 }
-
-PresetEntry presetStoredIn(const PresetCategory& category, const juce::File& file)
-{
-    for (const auto& preset : category.presets)
-        if (isSameFile(juce::File(preset.filePath), file))
-            return preset;
-
-    return {};
-}
 } // namespace
 
 bool PresetLibrary::deleteUserPreset(int categoryIndex, int presetIndex)
@@ -78,7 +69,9 @@ bool PresetLibrary::saveUserPreset(juce::MemoryBlock& payload, const juce::Strin
     // Saving under a name in other letter case replaces that preset, as storage that ignores
     // case does by itself. Where the two names are one file (on such storage, or as two links),
     // that file is the one being written and must stay: the file system decides, not the text
-    // of the paths.
+    // of the paths. It is asked before the write, because the write replaces the file and so
+    // parts two links, and after it, because on storage ignoring case the replacement takes
+    // the other name's place.
     const auto replaced = presetReplacedBy(categories.getReference(categoryIndex), name);
     const juce::File replacedFile(replaced.filePath);
     const auto replacedIsTarget = !replaced.valid || isSameFile(replacedFile, target);
@@ -91,7 +84,7 @@ bool PresetLibrary::saveUserPreset(juce::MemoryBlock& payload, const juce::Strin
 
     // The outcome is judged by what the rescan finds, not by the write: a file of that name
     // left over from before still counts as saved.
-    const auto saved = presetStoredIn(categories.getReference(categoryIndex), target);
+    const auto saved = findPresetByFile(target, categoryIndex);
 
     if (!saved.valid)
         return false;

@@ -1,5 +1,7 @@
 #include "presets/PresetLibrary.h"
 
+#include "presets/SameFile.h"
+
 namespace
 {
 // The answer of a step that cannot be made; never stored as the current preset.
@@ -136,6 +138,18 @@ PresetEntry PresetLibrary::findPresetByName(const juce::String& name, int catego
 
     for (const auto& preset : categories.getReference(categoryIndex).presets)
         if (preset.name.compareIgnoreCase(name) == 0)
+            return preset;
+
+    return {};
+}
+
+PresetEntry PresetLibrary::findPresetByFile(const juce::File& file, int categoryIndex) const
+{
+    if (!juce::isPositiveAndBelow(categoryIndex, categories.size()))
+        return {};
+
+    for (const auto& preset : categories.getReference(categoryIndex).presets)
+        if (isSameFile(juce::File(preset.filePath), file))
             return preset;
 
     return {};

@@ -86,14 +86,11 @@ void PresetManagerView::confirmed(int choice, int, int)
     if (choice != 1 || delegate == nullptr || !presetToDelete.valid)
         return;
 
-    for (const auto& preset : library->getCategories()[presetToDelete.categoryIndex].presets)
-    {
-        if (preset.filePath == presetToDelete.filePath)
-        {
-            delegate->deletePreset(preset.categoryIndex, preset.index);
-            return;
-        }
-    }
+    const auto preset =
+        library->findPresetByFile(juce::File(presetToDelete.filePath), presetToDelete.categoryIndex);
+
+    if (preset.valid)
+        delegate->deletePreset(preset.categoryIndex, preset.index);
 }
 
 void PresetManagerView::saveClicked()
