@@ -43,9 +43,14 @@ public:
     PresetEntry getCurrentPreset() const;
     juce::String presetNameAt(int categoryIndex, int presetIndex) const;
     PresetEntry findPresetByName(const juce::String& name, int categoryIndex) const;
-    /** The preset of a category stored in `file`, judged by the file system (another name of
-        the same file finds it too); not valid when none is, or when the file has gone. */
-    PresetEntry findPresetByFile(const juce::File& file, int categoryIndex) const;
+    /** The preset of a category listed under exactly this path, or a not-valid entry. A path, not
+        the file it leads to: two names of one file (links) are two presets. */
+    PresetEntry findPresetByPath(const juce::String& path, int categoryIndex) const;
+
+    /** Whether a save under `name` would replace a file: one answers to the name in the user
+        folder by the storage's own rules of letter case, or exactly one preset differs from the
+        name in the letter case of A to Z alone (the letter-case rule of the save replaces it). */
+    bool saveWouldReplace(const juce::String& name, int categoryIndex) const;
 
     // Selection and navigation
     bool selectPreset(int categoryIndex, int presetIndex);
@@ -62,6 +67,7 @@ public:
 
     // Files
     bool deleteUserPreset(int categoryIndex, int presetIndex);
+    /** Returns whether the file was written; when it was not, the current preset stays. */
     bool saveUserPreset(juce::MemoryBlock& payload, const juce::String& name, int categoryIndex);
     std::unique_ptr<juce::MemoryBlock> readPresetData(int categoryIndex, int presetIndex) const;
 
@@ -71,6 +77,8 @@ public:
 
 private:
     bool findCategoryFolder(const PresetCategory& category, juce::File& folder) const;
+    juce::File userPresetFile(const juce::String& name) const;
+    PresetEntry findSavedPreset(const juce::File& target, int categoryIndex) const;
     bool namesPreset(int categoryIndex, int presetIndex) const;
 
     juce::Array<PresetCategory> categories;

@@ -1,7 +1,5 @@
 #include "presets/PresetLibrary.h"
 
-#include "presets/SameFile.h"
-
 namespace
 {
 // The answer of a step that cannot be made; never stored as the current preset.
@@ -143,13 +141,13 @@ PresetEntry PresetLibrary::findPresetByName(const juce::String& name, int catego
     return {};
 }
 
-PresetEntry PresetLibrary::findPresetByFile(const juce::File& file, int categoryIndex) const
+PresetEntry PresetLibrary::findPresetByPath(const juce::String& path, int categoryIndex) const
 {
-    if (!juce::isPositiveAndBelow(categoryIndex, categories.size()))
+    if (!juce::isPositiveAndBelow(categoryIndex, categories.size()) || path.isEmpty())
         return {};
 
     for (const auto& preset : categories.getReference(categoryIndex).presets)
-        if (isSameFile(juce::File(preset.filePath), file))
+        if (preset.filePath == path)
             return preset;
 
     return {};

@@ -1,11 +1,13 @@
 #include "presets/SafePresetName.h"
 
-#include "presets/PresetFileHeader.h"
-
 namespace
 {
-// Linux allows 255 bytes of UTF-8 per file name, Windows 255 UTF-16 units, which are never more.
-constexpr int longestFileName = 255;
+// A cap well inside every limit the write meets. 50 characters are at most 200 bytes of UTF-8
+// and 100 UTF-16 units. The preset file adds ".orvopreset" (11), and the temporary file it is
+// written through adds 14 more and perhaps " (2)": at most 229 bytes, under the 255 of a file
+// name on Linux and Windows, and under "C:\ProgramData\Brennholt\Orvo\User Presets\" a path
+// of at most 172 characters, under Windows's 260, with room for a longer data folder.
+constexpr int longestName = 50;
 
 bool holdsRefusedCharacter(const juce::String& name)
 {
@@ -29,11 +31,6 @@ bool isWindowsDeviceName(const juce::String& name)
     const juce::String portDigits(juce::CharPointer_UTF8("123456789\xc2\xb9\xc2\xb2\xc2\xb3"));
     return base.length() == 4 && (port == "COM" || port == "LPT") && portDigits.containsChar(base[3]);
 }
-
-int fileNameBytes(const juce::String& name)
-{
-    return static_cast<int>(name.getNumBytesAsUTF8()) + 1 + juce::String(presetFileExtension).length();
-}
 } // namespace
 
 bool isSafePresetName(const juce::String& name)
@@ -45,6 +42,5 @@ bool isSafePresetName(const juce::String& name)
     if (name.startsWithChar('~'))
         return false;
 
-    return !holdsRefusedCharacter(name) && !isWindowsDeviceName(name) &&
-           fileNameBytes(name) <= longestFileName;
+    return name.length() <= longestName && !holdsRefusedCharacter(name) && !isWindowsDeviceName(name);
 }

@@ -9,7 +9,8 @@
     used from Windows and Linux. Refused are only names that could lead the write elsewhere
     (separators, drive letters, a leading "~", "." and "..") and names that cannot be a file name
     on one of the two systems: control characters, the characters Windows rejects, Windows
-    device names, and file names longer than 255 bytes. Everything else, dots and spaces anywhere
+    device names, and names of more than 50 characters (so that the file, the temporary file it
+    is written through and their whole path fit every system). Everything else, dots and spaces anywhere
     included, is accepted: the extension always follows the name, so the file name never ends
     in a dot or a space.
 */

@@ -1,7 +1,24 @@
 #include "presets/WholeFiles.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace
 {
+// Only a regular file (or a link that leads to one) is read. Opening a named pipe for reading
+// waits for a writer that never comes, and a device or socket holds no preset either; their
+// size of 0 would pass every bound. Windows keeps pipes and devices out of folders.
+bool isRegularFile(const juce::File& file)
+{
+#ifdef _WIN32
+    return file.existsAsFile();
+#else
+    struct stat information;
+    return stat(file.getFullPathName().toRawUTF8(), &information) == 0 && S_ISREG(information.st_mode);
+#endif
+}
+
 juce::File temporarySiblingOf(const juce::File& target)
 {
     const auto prefix =
@@ -26,9 +43,12 @@ bool writeWholeFile(const juce::File& file, const void* data, size_t size)
 
 std::unique_ptr<juce::MemoryBlock> readEntireFile(const juce::File& file, juce::int64 largest)
 {
+    if (!isRegularFile(file))
+        return nullptr;
+
     const auto size = file.getSize();
 
-    if (!file.existsAsFile() || size > largest)
+    if (size > largest)
         return nullptr;
 
     juce::FileInputStream stream(file);

@@ -5,7 +5,8 @@
 #include <limits>
 #include <memory>
 
-/** The whole content of `file`, or null when it is no file, is larger than `largest` bytes,
+/** The whole content of `file`, or null when it is no regular file (a pipe, a device or a
+    socket is never opened), is larger than `largest` bytes,
     cannot be opened, or does not read to exactly its size (it changed while it was read). */
 std::unique_ptr<juce::MemoryBlock>
 readEntireFile(const juce::File& file, juce::int64 largest = std::numeric_limits<juce::int64>::max());

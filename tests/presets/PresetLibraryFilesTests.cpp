@@ -1,4 +1,5 @@
 #include "PresetTestTree.h"
+#include "StorageTestSupport.h"
 
 #include "presets/PresetLibrary.h"
 
@@ -139,6 +140,51 @@ TEST_F(PresetFilesTest, SavingFailsQuietlyWhenTheUserFolderIsAFile)
     EXPECT_FALSE(saved);
     EXPECT_EQ(library().getCurrentPreset().name, "A");
     EXPECT_TRUE(library().getCurrentPreset().valid);
+}
+
+TEST_F(PresetFilesTest, AWriteThatFailsIsNoSaveEvenWhereAFileOfThatNameIsLeft)
+{
+    addFactoryPreset("01_Pads", "01_A.orvopreset");
+    addUserPreset("Foo.orvopreset", testPresetFile(0.1f));
+    ASSERT_TRUE(library().selectPreset(0, 0));
+    auto block = testPayload(0.9f);
+    auto saved = true;
+
+    {
+        const ScopedFullDisk fullDisk;
+        saved = library().saveUserPreset(block, "Foo", userCategory());
+    }
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(fileBytes(userFile("Foo")), testPresetFile(0.1f));
+    EXPECT_EQ(userFile("Foo").getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories),
+              1)
+        << "no temporary file is left";
+    EXPECT_EQ(library().getCurrentPreset().name, "A");
+    EXPECT_TRUE(library().getCurrentPreset().valid);
+}
+
+// Some network and user-space file systems give every file the identity 0, or none.
+TEST_F(PresetFilesTest, WithoutFileIdentitiesASaveSelectsItsOwnPresetAndKeepsBothSpellings)
+{
+    addUserPreset("Alpha.orvopreset", testPresetFile(0.1f));
+    addUserPreset("Foo.orvopreset", testPresetFile(0.2f));
+    library();
+    const ScopedStorageQueries storage({noFileIdentity, nullptr});
+
+    auto fresh = testPayload(0.8f);
+    EXPECT_TRUE(library().saveUserPreset(fresh, "Mine", userCategory()));
+    EXPECT_EQ(library().getCurrentPreset().name, "Mine");
+    EXPECT_EQ(library().getCurrentPreset().filePath, userFile("Mine").getFullPathName());
+
+    // Whether "foo" is another file than "Foo" cannot be told, so neither is removed.
+    auto other = testPayload(0.9f);
+    EXPECT_TRUE(library().saveUserPreset(other, "foo", userCategory()));
+    EXPECT_EQ(fileBytes(userFile("Foo")), testPresetFile(0.2f));
+    EXPECT_EQ(fileBytes(userFile("foo")), testPresetFile(0.9f));
+    EXPECT_EQ(fileBytes(userFile("Alpha")), testPresetFile(0.1f));
+    EXPECT_EQ(library().getCurrentPreset().name, "foo");
+    EXPECT_EQ(library().getCurrentPreset().filePath, userFile("foo").getFullPathName());
 }
 
 TEST_F(PresetFilesTest, RefusesNamesThatCouldLeaveTheUserFolder)

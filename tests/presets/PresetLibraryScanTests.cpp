@@ -1,6 +1,13 @@
 #include "PresetTestTree.h"
 
 #include "presets/PresetLibrary.h"
+#include "presets/WholeFiles.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -22,6 +29,23 @@ juce::StringArray presetNames(PresetLibrary& source, int categoryIndex)
         names.add(preset.name);
 
     return names;
+}
+// Whether `work` ends while nobody writes into `pipe`. A read of the pipe would wait for a writer
+// for ever; when the work has not ended after a generous while, a writer comes and goes to end
+// that read, so that the test fails instead of hanging.
+template <typename Result>
+bool endsWithoutAWriter(std::future<Result>& work, const juce::File& pipe)
+{
+    if (work.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+        return true;
+
+    const auto writer = open(pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK);
+
+    if (writer >= 0)
+        close(writer);
+
+    work.wait();
+    return false;
 }
 } // namespace
 
@@ -192,4 +216,22 @@ TEST(PresetDisplayNames, DropThePrefixAndTheExtensionOnly)
     for (const auto& c : cases)
         EXPECT_EQ(PresetLibrary::displayNameForFile(c.text, c.keepWhole), c.expected)
             << c.text << (c.keepWhole ? " (whole)" : "");
+}
+
+TEST_F(PresetLibraryScanTest, APipeNamedLikeAPresetIsSkippedWithoutBeingOpened)
+{
+    addUserPreset("Real.orvopreset");
+    const auto pipe = productFolder().getChildFile("User Presets/Pipe.orvopreset");
+    ASSERT_EQ(mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    auto scan = std::async(std::launch::async,
+                           [] { return std::make_unique<PresetLibrary>("Factory Presets", "User Presets"); });
+    ASSERT_TRUE(endsWithoutAWriter(scan, pipe)) << "the scan opened the pipe";
+    const auto scanned = scan.get();
+    EXPECT_EQ(presetNames(*scanned, 0), juce::StringArray({"Real"}));
+
+    // Loading a listed preset and importing a file read through the same call.
+    auto read = std::async(std::launch::async, [&pipe] { return readEntireFile(pipe) == nullptr; });
+    ASSERT_TRUE(endsWithoutAWriter(read, pipe)) << "the read opened the pipe";
+    EXPECT_TRUE(read.get());
 }

@@ -63,12 +63,15 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryNames, SafePresetNameTest,
                                            NameCase{"COM0", true}, NameCase{"Nullify", true},
                                            NameCase{"v1.2 (final)", true}, NameCase{"A", true}));
 
-// Both systems allow 255 units per file name: bytes of UTF-8 on Linux, UTF-16 units on Windows,
-// never more than the UTF-8 bytes. The extension takes 11 of them.
-TEST(SafePresetNameLength, AFileNameOfUpTo255BytesIsAccepted)
+// The cap counts characters, whatever their size: 50 of the longest (four bytes of UTF-8, two
+// UTF-16 units) still leave the temporary file's name under 255 bytes and its whole path under
+// Windows's 260 characters.
+TEST(SafePresetNameLength, UpTo50CharactersOfAnySizeAreAccepted)
 {
-    EXPECT_TRUE(isSafePresetName(repeated("a", 244)));
-    EXPECT_FALSE(isSafePresetName(repeated("a", 245)));
-    EXPECT_TRUE(isSafePresetName(repeated("\xc3\xa9", 122)));
-    EXPECT_FALSE(isSafePresetName(repeated("\xc3\xa9", 123)));
+    for (const auto* character : {"a", "\xc3\xa9", "\xe6\xbc\xa2", "\xf0\x9f\x8e\xb9"})
+    {
+        SCOPED_TRACE(character);
+        EXPECT_TRUE(isSafePresetName(repeated(character, 50)));
+        EXPECT_FALSE(isSafePresetName(repeated(character, 51)));
+    }
 }

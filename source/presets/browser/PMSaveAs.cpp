@@ -40,6 +40,14 @@ PMSaveAs::PMSaveAs(Delegate* overlayDelegate)
     textInput.setColour(juce::CaretComponent::caretColourId, juce::Colour(0xff3d3d3d));
     textInput.setFont(makeBrowserTextFont().withHeight(18.0f));
     textInput.addListener(this);
+
+    failureLabel.setText("Could not write the preset.", juce::dontSendNotification);
+    failureLabel.setFont(makeBrowserTextFont().withHeight(11.0f));
+    failureLabel.setColour(juce::Label::textColourId, juce::Colour(0xffff8a80));
+    failureLabel.setJustificationType(juce::Justification::centredLeft);
+    failureLabel.setMinimumHorizontalScale(1.0f);
+    failureLabel.setBorderSize({});
+    addChildComponent(failureLabel);
 }
 
 PMSaveAs::~PMSaveAs()
@@ -53,7 +61,14 @@ void PMSaveAs::open(std::unique_ptr<juce::MemoryBlock> data, int targetCategory,
     categoryIndex = targetCategory;
     textInput.setText(name, true);
     updateButtons();
+    failureLabel.setVisible(false);
     resized();
+}
+
+void PMSaveAs::showWriteFailure()
+{
+    nameThatFailed = textInput.getText();
+    failureLabel.setVisible(true);
 }
 
 void PMSaveAs::updateButtons()
@@ -116,18 +131,30 @@ void PMSaveAs::resized()
     cancelButton.setBounds(static_cast<int>(right - 48.0f - 56.0f - 8.0f), buttonY, 48, 24);
     textInput.setBounds(juce::roundToInt(field.x), juce::roundToInt(field.y), static_cast<int>(fieldWidth),
                         static_cast<int>(fieldHeight));
+
+    // Under the field, left of Cancel.
+    failureLabel.setBounds(juce::roundToInt(field.x), buttonY,
+                           cancelButton.getX() - juce::roundToInt(field.x) - 4, 24);
 }
 
-void PMSaveAs::save()
+void PMSaveAs::save(const PMSimpleButton& clicked)
 {
     // Without held state the box is not open (a key message can arrive after it closed).
-    if (presetData == nullptr)
+    if (presetData == nullptr || delegate == nullptr)
         return;
 
-    if (delegate != nullptr)
-        delegate->saveAs(categoryIndex, textInput.getText(), presetData.get());
+    // The folder is asked again: another instance may have saved or removed a preset of this name
+    // since the buttons were last set. When the save would now do other than the button said,
+    // the box offers the right button instead of saving.
+    updateButtons();
 
-    presetData.reset();
+    if (!clicked.isVisible() || !clicked.isButtonEnabled())
+        return;
+
+    if (delegate->saveAs(categoryIndex, textInput.getText(), presetData.get()))
+        presetData.reset();
+    else
+        showWriteFailure();
 }
 
 void PMSaveAs::cancel()
@@ -141,10 +168,10 @@ void PMSaveAs::cancel()
 void PMSaveAs::buttonClicked(PMSimpleButton* button)
 {
     if (button == &saveButton)
-        save();
+        save(saveButton);
 
     if (button == &overwriteButton)
-        save();
+        save(overwriteButton);
 
     if (button == &cancelButton)
         cancel();
@@ -152,6 +179,11 @@ void PMSaveAs::buttonClicked(PMSimpleButton* button)
 
 void PMSaveAs::textEditorTextChanged(juce::TextEditor&)
 {
+    // The field reports its text asynchronously, also the name the box was opened with, which
+    // must not take the message away.
+    if (textInput.getText() != nameThatFailed)
+        failureLabel.setVisible(false);
+
     updateButtons();
 }
 

@@ -9,9 +9,10 @@
 
 /** The overlay in which the user names a preset to save, over a dark veil.
 
-    It holds the state captured when it was opened until Save, Overwrite or Cancel. Save stays
-    greyed out for names shorter than two characters and for names no preset can be saved under;
-    a name that already exists shows Overwrite instead, and Return never overwrites.
+    It holds the state captured when it was opened until a save succeeds or the box is cancelled.
+    Save stays greyed out for names shorter than two characters and for names no preset can be
+    saved under; a name under which the save would replace a file shows Overwrite instead, and
+    Return never overwrites. A save that fails leaves the box open with its name and says so.
 */
 class PMSaveAs : public juce::Component, public PMSimpleButton::Delegate, public juce::TextEditor::Listener
 {
@@ -23,8 +24,9 @@ public:
         virtual bool presetExists(int categoryIndex, const juce::String& name) = 0;
         virtual void close() = 0;
 
-        /** `data` stays owned by the overlay, which frees it as soon as this returns. */
-        virtual void saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data) = 0;
+        /** Returns whether the preset was written. `data` stays owned by the overlay, which frees
+            it once a save succeeds and keeps it, unchanged, for another try when it fails. */
+        virtual bool saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data) = 0;
     };
 
     explicit PMSaveAs(Delegate* delegate);
@@ -35,6 +37,11 @@ public:
     void open(std::unique_ptr<juce::MemoryBlock> data, int categoryIndex, const juce::String& name);
 
     void updateButtons();
+
+    /** Says that the preset could not be written, until the name is edited or the box opens
+        again. */
+    void showWriteFailure();
+    bool showsWriteFailure() const { return failureLabel.isVisible(); }
 
     /** Frees the held state, for when the browser closes under an open box. */
     void discardPresetData() { presetData.reset(); }
@@ -50,7 +57,7 @@ public:
 
 private:
     juce::Point<float> fieldPosition() const;
-    void save();
+    void save(const PMSimpleButton& clicked);
     void cancel();
 
     juce::Image nameLabelImage;
@@ -66,9 +73,11 @@ public:
     PMSimpleButton cancelButton;
     PMSimpleButton saveButton;
     PMSimpleButton overwriteButton;
+    juce::Label failureLabel;
 
 private:
     int categoryIndex = -1;
+    juce::String nameThatFailed;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PMSaveAs)
 };

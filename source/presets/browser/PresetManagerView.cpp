@@ -1,5 +1,6 @@
 #include "presets/browser/PresetManagerView.h"
 
+#include "presets/SafePresetName.h"
 #include "presets/browser/BrowserResources.h"
 
 namespace
@@ -124,7 +125,9 @@ void PresetManagerView::showCategory(int categoryIndex)
 void PresetManagerView::updatePresetBar(const PresetEntry& entry)
 {
     presetBar.setPreset(entry);
-    panel.saveButton.setButtonEnabled(entry.isUser && entry.valid);
+    // A listed name that no file can be written under (put there from another system) is not
+    // saved over; Save as offers a name that can be.
+    panel.saveButton.setButtonEnabled(entry.isUser && entry.valid && isSafePresetName(entry.name));
 }
 
 void PresetManagerView::refreshPresetBar()

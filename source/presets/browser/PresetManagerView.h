@@ -109,7 +109,7 @@ public:
     // PMSaveAs::Delegate
     bool presetExists(int categoryIndex, const juce::String& name) override;
     void close() override;
-    void saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data) override;
+    bool saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data) override;
 
     // PMModalDialogue::Delegate
     void confirmed(int choice, int categoryIndex, int presetIndex) override;
@@ -139,6 +139,7 @@ private:
     /** Rebuilds the preset list and the bar after the library rescanned, keeping the lists where
         they are scrolled: rows act by position, and a rescan may have moved every position. */
     void showRescannedLibrary();
+    void openSaveAs(std::unique_ptr<juce::MemoryBlock> data, int categoryIndex, const juce::String& name);
 
     int shownCategory = -1;
 

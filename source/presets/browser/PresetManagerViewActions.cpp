@@ -3,6 +3,8 @@
 
 #include "presets/browser/PresetManagerView.h"
 
+#include "presets/SafePresetName.h"
+
 void PresetManagerView::nextClicked()
 {
     stepTo(library->selectNextPreset());
@@ -81,16 +83,22 @@ void PresetManagerView::deleteClicked(int listId, int index)
 void PresetManagerView::confirmed(int choice, int, int)
 {
     // The positions the dialogue hands back are those of the moment it opened; a rescan since
-    // may have given them to other presets. The preset it names is looked up by its file, and
-    // when that has gone nothing is deleted.
+    // may have given them to other presets. The preset it names is found by the path of its row:
+    // not by the file that path leads to, which a link shares with another row.
     if (choice != 1 || delegate == nullptr || !presetToDelete.valid)
         return;
 
-    const auto preset =
-        library->findPresetByFile(juce::File(presetToDelete.filePath), presetToDelete.categoryIndex);
+    const auto preset = library->findPresetByPath(presetToDelete.filePath, presetToDelete.categoryIndex);
 
     if (preset.valid)
+    {
         delegate->deletePreset(preset.categoryIndex, preset.index);
+        return;
+    }
+
+    // Its row has gone from the library since; nothing is deleted, and the rows show the folder.
+    library->scanCategory(presetToDelete.categoryIndex);
+    showRescannedLibrary();
 }
 
 void PresetManagerView::saveClicked()
@@ -100,15 +108,27 @@ void PresetManagerView::saveClicked()
 
     const auto entry = library->getCurrentPreset();
 
-    // Only a preset whose file holds what was last loaded or saved is saved over (the button is
-    // disabled otherwise).
-    if (!entry.valid || !entry.isUser)
+    // Only a preset whose file holds what was last loaded or saved, under a name it can be
+    // written under, is saved over (the button is disabled otherwise).
+    if (!entry.valid || !entry.isUser || !isSafePresetName(entry.name))
         return;
 
-    if (auto data = delegate->getPresetData())
-        library->saveUserPreset(*data, entry.name, entry.categoryIndex);
+    auto data = delegate->getPresetData();
 
+    if (data == nullptr)
+        return;
+
+    juce::MemoryBlock file(*data);
+    const auto saved = library->saveUserPreset(file, entry.name, entry.categoryIndex);
     showRescannedLibrary();
+
+    // Nothing was written: the save-as box says so, holding the same state and name for another
+    // try or another name.
+    if (!saved)
+    {
+        openSaveAs(std::move(data), entry.categoryIndex, entry.name);
+        saveAsOverlay.showWriteFailure();
+    }
 }
 
 void PresetManagerView::showRescannedLibrary()
@@ -138,19 +158,23 @@ void PresetManagerView::saveAsClicked()
     library->scanCategory(userCategory);
     showRescannedLibrary();
 
-    const auto entry = library->getCurrentPreset();
-
     // The box proposes the current name, also when that preset is not valid.
-    saveAsOverlay.open(delegate->getPresetData(), userCategory, entry.name);
+    openSaveAs(delegate->getPresetData(), userCategory, library->getCurrentPreset().name);
+}
+
+void PresetManagerView::openSaveAs(std::unique_ptr<juce::MemoryBlock> data, int categoryIndex,
+                                   const juce::String& name)
+{
+    saveAsOverlay.open(std::move(data), categoryIndex, name);
     addAndMakeVisible(saveAsOverlay);
     saveAsOverlay.toFront(false);
 }
 
 bool PresetManagerView::presetExists(int categoryIndex, const juce::String& name)
 {
-    // Without regard to letter case: saving under such a name replaces that preset, so the user
-    // is asked through Overwrite first.
-    return library->findPresetByName(name, categoryIndex).valid;
+    // The storage judges, by its own rules of letter case, together with the letter-case rule of
+    // the save: Overwrite is offered exactly when a save would replace a file.
+    return library->saveWouldReplace(name, categoryIndex);
 }
 
 void PresetManagerView::close()
@@ -158,15 +182,23 @@ void PresetManagerView::close()
     removeChildComponent(&saveAsOverlay);
 }
 
-void PresetManagerView::saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data)
+bool PresetManagerView::saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data)
 {
-    // A refused name or a failed write leaves the current preset as it was; the user category is
-    // shown as it is on disk either way.
-    if (data != nullptr)
-        library->saveUserPreset(*data, name, categoryIndex);
+    if (data == nullptr)
+        return false;
 
-    removeChildComponent(&saveAsOverlay);
+    // The library puts the file header in front of the block it writes; the box's own block stays
+    // as it is for another try.
+    juce::MemoryBlock file(*data);
+    const auto saved = library->saveUserPreset(file, name, categoryIndex);
+
+    // The user category is shown as it is on disk either way; a failed save leaves the current
+    // preset as it was and the box open.
+    if (saved)
+        removeChildComponent(&saveAsOverlay);
+
     showCategory(categoryIndex);
+    return saved;
 }
 
 void PresetManagerView::loadClicked()

@@ -403,11 +403,14 @@ struct RecordingSaveAsDelegate : PMSaveAs::Delegate
 
     void close() override { calls.add("close"); }
 
-    void saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data) override
+    bool saveAs(int categoryIndex, const juce::String& name, juce::MemoryBlock* data) override
     {
         calls.add("save " + juce::String(categoryIndex) + " [" + name + "]");
         savedData = data != nullptr ? *data : juce::MemoryBlock();
+        return writes;
     }
+
+    bool writes = true;
 
     // "CON" stands for a preset put into the folder from outside under a name no save accepts.
     juce::StringArray existing{"Warm Room", "CON"};
@@ -495,6 +498,55 @@ TEST(PMSaveAsTest, SaveAndOverwritePassTheTextAsTypedAndFreeTheState)
         EXPECT_EQ(fixture.delegate.savedData, testPayload(0.25f));
         EXPECT_FALSE(fixture.overlay.holdsPresetData());
     }
+}
+
+TEST(PMSaveAsTest, AFailedSaveKeepsTheBoxTheNameAndTheStateAndSaysSo)
+{
+    SaveAsFixture fixture;
+    fixture.open("Fresh");
+    EXPECT_FALSE(fixture.overlay.showsWriteFailure());
+    fixture.delegate.writes = false;
+
+    click(fixture.overlay.saveButton);
+
+    EXPECT_TRUE(fixture.overlay.showsWriteFailure());
+    EXPECT_TRUE(fixture.overlay.holdsPresetData());
+    EXPECT_EQ(fixture.overlay.textInput.getText(), "Fresh");
+
+    // Another try passes the same state, and once it is written the box lets it go.
+    fixture.delegate.writes = true;
+    click(fixture.overlay.saveButton);
+    EXPECT_EQ(fixture.delegate.calls, juce::StringArray({"save 4 [Fresh]", "save 4 [Fresh]"}));
+    EXPECT_EQ(fixture.delegate.savedData, testPayload(0.25f));
+    EXPECT_FALSE(fixture.overlay.holdsPresetData());
+
+    // The message goes with an edit of the name and with the next opening.
+    for (const bool edit : {true, false})
+    {
+        fixture.open("Fresh");
+        fixture.overlay.showWriteFailure();
+        edit ? fixture.type("Fresher") : fixture.open("Fresh");
+        EXPECT_FALSE(fixture.overlay.showsWriteFailure()) << edit;
+    }
+}
+
+TEST(PMSaveAsTest, AClickAsksAgainAndOffersTheButtonThatSaysWhatTheSaveWouldDo)
+{
+    SaveAsFixture fixture;
+    fixture.open("Attic");
+    ASSERT_TRUE(fixture.overlay.saveButton.isVisible());
+
+    // Another instance saves a preset of that name while the box is open.
+    fixture.delegate.existing.add("Attic");
+    click(fixture.overlay.saveButton);
+
+    EXPECT_TRUE(fixture.delegate.calls.isEmpty());
+    EXPECT_TRUE(fixture.overlay.overwriteButton.isVisible());
+    EXPECT_FALSE(fixture.overlay.saveButton.isVisible());
+    EXPECT_TRUE(fixture.overlay.holdsPresetData());
+
+    click(fixture.overlay.overwriteButton);
+    EXPECT_EQ(fixture.delegate.calls, juce::StringArray({"save 4 [Attic]"}));
 }
 
 TEST(PMSaveAsTest, AGreyedSaveDoesNothingAndCancelFreesTheState)

@@ -87,6 +87,19 @@ TEST_F(PresetBrowserPictureTest, TheOpenBrowserShowsItsPartsWhereTheyBelong)
     // The veil over the panel: the header strip shows darker.
     EXPECT_TRUE(colourNear(saveAs, viewX + 160, 48, juce::Colour(0xff060606), 1));
 
+    // A save that failed says so under the field, left of the buttons, in a light red that the
+    // box shows nowhere else.
+    view.saveAsOverlay.showWriteFailure();
+    const auto failed = view.createComponentSnapshot(view.getLocalBounds(), true, 3.0f);
+    keepPicture(failed, "browser-save-as-failed-x3.png");
+    auto messagePixels = 0;
+
+    for (int y = 3 * (13 + 145); y < 3 * (13 + 165); ++y)
+        for (int x = 3 * (13 + 72); x < 3 * (13 + 156); ++x)
+            messagePixels += colourNear(failed, x, y, juce::Colour(0xffff8a80), 24) ? 1 : 0;
+
+    EXPECT_GT(messagePixels, 100);
+
     click(view.saveAsOverlay.cancelButton);
     click(view.presetList.getItem(0)->deleteButton);
     const auto dialogue = snapshot();
