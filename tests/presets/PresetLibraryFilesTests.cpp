@@ -3,8 +3,6 @@
 
 #include "presets/PresetLibrary.h"
 
-#include <filesystem>
-
 namespace
 {
 juce::MemoryBlock fileBytes(const juce::File& file)
@@ -12,12 +10,6 @@ juce::MemoryBlock fileBytes(const juce::File& file)
     juce::MemoryBlock block;
     file.loadFileAsData(block);
     return block;
-}
-
-void linkFile(const juce::File& existing, const juce::File& newName)
-{
-    std::filesystem::create_hard_link(std::filesystem::u8path(existing.getFullPathName().toStdString()),
-                                      std::filesystem::u8path(newName.getFullPathName().toStdString()));
 }
 } // namespace
 
@@ -74,7 +66,7 @@ TEST_F(PresetFilesTest, ASaveNeverRemovesTheFileItWroteUnderTheOtherLetterCase)
     library();
     // Storage that ignores letter case shows one file under both names; a second name of the
     // same file does that on any storage.
-    linkFile(userFile("Foo"), userFile("foo"));
+    linkFile(LinkKind::hard, userFile("Foo"), userFile("foo"));
     auto block = testPayload(0.9f);
 
     EXPECT_TRUE(library().saveUserPreset(block, "foo", userCategory()));

@@ -3,16 +3,6 @@
 
 #include "presets/StorageQueries.h"
 
-#include <filesystem>
-
-namespace
-{
-std::filesystem::path nativePath(const juce::File& file)
-{
-    return std::filesystem::u8path(file.getFullPathName().toStdString());
-}
-} // namespace
-
 class StorageQueriesTest : public PresetTestTree
 {
 protected:
@@ -43,10 +33,9 @@ FileIdentity identityOfTheSpelling(const juce::File& file)
 
 TEST_F(StorageQueriesTest, TwoNamesOfOneFileAreTheSameFile)
 {
-    const auto original = fileNamed("Foo.orvopreset");
-    ASSERT_TRUE(original.replaceWithData(testPresetFile().getData(), testPresetFile().getSize()));
+    const auto original = presetFileNamed("Foo.orvopreset");
     const auto otherName = fileNamed("foo.orvopreset");
-    std::filesystem::create_hard_link(nativePath(original), nativePath(otherName));
+    linkFile(LinkKind::hard, original, otherName);
 
     EXPECT_TRUE(isSameFile(original, otherName));
     EXPECT_TRUE(isSameFile(otherName, original));
@@ -55,11 +44,9 @@ TEST_F(StorageQueriesTest, TwoNamesOfOneFileAreTheSameFile)
 
 TEST_F(StorageQueriesTest, FilesWithEqualContentOrMissingFilesAreNot)
 {
-    const auto first = fileNamed("First.orvopreset");
-    const auto second = fileNamed("Second.orvopreset");
+    const auto first = presetFileNamed("First.orvopreset");
+    const auto second = presetFileNamed("Second.orvopreset");
     const auto missing = fileNamed("Missing.orvopreset");
-    ASSERT_TRUE(first.replaceWithData(testPresetFile().getData(), testPresetFile().getSize()));
-    ASSERT_TRUE(second.replaceWithData(testPresetFile().getData(), testPresetFile().getSize()));
 
     EXPECT_FALSE(isSameFile(first, second));
     EXPECT_FALSE(isSameFile(first, missing));

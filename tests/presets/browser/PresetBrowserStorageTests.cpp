@@ -251,7 +251,7 @@ struct FailedSave
 };
 } // namespace
 
-/** The fixture's browser with a write that fails for as long as `blocked` lives. */
+/** The fixture's browser, whose writes fail between blockWrites and unblockWrites. */
 class PresetBrowserFailedSaveTest : public PresetBrowserActionTest,
                                     public ::testing::WithParamInterface<FailedSave>
 {
