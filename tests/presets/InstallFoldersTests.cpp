@@ -110,7 +110,9 @@ TEST(InstallFolders, WithoutHomeInstallsUnderTheAccountsHomeFolder)
         GTEST_SKIP() << "the build installs into folders fixed at configure time";
 
     const auto home = accountHomeFolder();
-    ASSERT_TRUE(home.startsWithChar('/'));
+
+    if (!home.startsWithChar('/'))
+        GTEST_SKIP() << "the user's account entry gives no home folder";
 
     const TemporaryAppData root;
     const juce::File rootFolder(root.path());
