@@ -2,6 +2,17 @@
 
 bool ProjectInstall::run(juce::String& output) const
 {
+    juce::StringArray arguments{"--install",
+                                buildFolder.isNotEmpty() ? buildFolder : juce::String(ORVO_BUILD_DIR)};
+
+    if (component.isNotEmpty())
+        arguments.addArray({"--component", component});
+
+    return runCMake(arguments, output);
+}
+
+bool ProjectInstall::runCMake(const juce::StringArray& arguments, juce::String& output) const
+{
     juce::StringArray command{ORVO_CMAKE_COMMAND, "-E", "env"};
 
     for (const auto& name : unset)
@@ -10,21 +21,24 @@ bool ProjectInstall::run(juce::String& output) const
     for (const auto& name : environment.getAllKeys())
         command.add(name + "=" + environment[name]);
 
-    command.addArray({ORVO_CMAKE_COMMAND, "--install", ORVO_BUILD_DIR});
+    command.add(ORVO_CMAKE_COMMAND);
+    command.addArray(arguments);
 
-    if (component.isNotEmpty())
-        command.addArray({"--component", component});
+    juce::ChildProcess process;
 
-    juce::ChildProcess install;
-
-    if (!install.start(command))
+    if (!process.start(command))
         return false;
 
-    output = install.readAllProcessOutput();
-    return install.waitForProcessToFinish(120000) && install.getExitCode() == 0;
+    output = process.readAllProcessOutput();
+    return process.waitForProcessToFinish(120000) && process.getExitCode() == 0;
 }
 
 bool ProjectInstall::hasConfiguredFolders()
 {
     return juce::String(ORVO_CONFIGURED_INSTALL_FOLDERS).isNotEmpty();
+}
+
+juce::File ProjectInstall::cmakeModuleFolder()
+{
+    return juce::File(ORVO_CMAKE_MODULE_DIR);
 }
