@@ -195,6 +195,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WidgetDisabledWhileHeld,
                                                                                       : "ItsParent");
                          });
 
+// The owner ends what its widgets hold before they go (the editor when the host closes it).
+class WidgetHeldWhenItsOwnerEndsGestures : public ::testing::TestWithParam<HeldWidget>
+{
+};
+
+TEST_P(WidgetHeldWhenItsOwnerEndsGestures, EndsOnceAndTheRestOfThePressDoesNothing)
+{
+    // Held inside a plain component inside the owner, as the walk meets the editor's widgets.
+    WidgetScene scene;
+    GetParam().make(scene);
+    juce::Component owner;
+    owner.addAndMakeVisible(scene.parent);
+
+    MouseGesture gesture(*scene.widget, GetParam().down);
+    gesture.press().dragTo(GetParam().dragged);
+    const auto valueAtTheEnd = scene.widget->getValue();
+
+    endParameterGestures(owner);
+
+    EXPECT_EQ(countOf(scene.delegate.calls, DelegateCall::Kind::ended), 1);
+    EXPECT_EQ(scene.delegate.calls.back(), ended(boundIndex));
+
+    const auto reportsAtTheEnd = scene.delegate.calls.size();
+    endParameterGestures(owner);
+    gesture.dragTo(GetParam().down).release();
+    scene.widget->setEnabled(false);
+
+    EXPECT_EQ(scene.delegate.calls.size(), reportsAtTheEnd) << "nothing after the end";
+    EXPECT_EQ(scene.widget->getValue(), valueAtTheEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WidgetHeldWhenItsOwnerEndsGestures, ::testing::ValuesIn(heldWidgets()),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 // Everything a user can do to a widget of one kind with the mouse.
 struct AnyWidget
 {
