@@ -29,6 +29,11 @@ int tooltipWidthForUnit(const juce::String& unit)
 
 OrvoAudioProcessorEditor::~OrvoAudioProcessorEditor()
 {
+    // A host may close the editor while the user holds a widget: the held gestures end first,
+    // while every widget, the tooltip and the host parameters are still there, or the host would
+    // keep the parameter latched in touch automation.
+    endParameterGestures(*this);
+
     // The browser first (controller, view and preset bar, closing an open browser or dialogue),
     // then the change messages that would refresh it.
     presetController.reset();

@@ -15,7 +15,7 @@ OrvoNotePopup::Button::~Button() = default;
 
 void OrvoNotePopup::Button::mouseDown(const juce::MouseEvent&)
 {
-    if (!isEnabled())
+    if (!press.begin(*this))
         return;
 
     pressed = true;
@@ -25,15 +25,21 @@ void OrvoNotePopup::Button::mouseDown(const juce::MouseEvent&)
 void OrvoNotePopup::Button::mouseUp(const juce::MouseEvent& e)
 {
     // Released also when it was disabled meanwhile (the opener when Sync goes off under the
-    // user's hand), so that it is not left drawn pressed; only an enabled button clicks.
+    // user's hand), so that it is not left drawn pressed; only a press still held clicks, so the
+    // opener pressed while Sync was off opens nothing when automation turns Sync on meanwhile.
     pressed = false;
 
     const auto inside = e.x >= 0 && e.x < getWidth() && e.y >= 0 && e.y < getHeight();
 
-    if (isEnabled() && inside && !selected && onClick)
+    if (press.end() && inside && !selected && onClick)
         onClick(id);
 
     repaint();
+}
+
+void OrvoNotePopup::Button::enablementChanged()
+{
+    press.cutOffIfDisabled(*this);
 }
 
 void OrvoNotePopup::Button::paint(juce::Graphics& g)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/kit/BHBackgroundElement.h"
+#include "gui/kit/BHHeldPress.h"
 #include "gui/kit/BHParameterComponent.h"
 #include "gui/kit/BHPopupView.h"
 
@@ -26,7 +27,8 @@ public:
     static constexpr int pickerParameterIndex = 8;
 
     /** A square button with a symbol, in one of three background colours: selected, pressed or
-        normal. A selected button ignores clicks. */
+        normal. A selected button ignores clicks, and so does a press that began while the button
+        was disabled or that disabling cut off. */
     class Button : public juce::Component, public BHBackgroundElement
     {
     public:
@@ -34,11 +36,13 @@ public:
         ~Button() override;
 
         void mouseDown(const juce::MouseEvent& e) override;
-        /** Clicks when released inside the button while enabled and not selected. */
+        /** Clicks when a held press is released inside the button and it is not selected. */
         void mouseUp(const juce::MouseEvent& e) override;
         /** A 24 x 24 rounded square centred in the button and the symbol at half its pixel size:
             image 1 while selected or pressed, image 0 otherwise. */
         void paint(juce::Graphics& g) override;
+        /** Cuts off a held press when the button or an ancestor is disabled. */
+        void enablementChanged() override;
 
         juce::uint32 normalColour = 0xff8fbab0;
         juce::uint32 selectedColour = 0xff4a4a4a;
@@ -48,6 +52,9 @@ public:
         bool selected = false;
         int id = 0;
         std::function<void(int)> onClick;
+
+    private:
+        BHHeldPress press;
     };
 
     /** The row of note buttons, the parameter widget of Pre Delay Note. */

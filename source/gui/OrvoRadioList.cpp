@@ -24,6 +24,8 @@ void OrvoRadioList::RowButton::mouseExit(const juce::MouseEvent&)
 
 void OrvoRadioList::RowButton::mouseDown(const juce::MouseEvent&)
 {
+    // Drawn pressed whether or not the press can pick.
+    press.begin(*this);
     pressed = true;
     repaint();
 }
@@ -34,11 +36,16 @@ void OrvoRadioList::RowButton::mouseUp(const juce::MouseEvent& e)
 
     const auto inside = e.x >= 0 && e.x < getWidth() && e.y >= 0 && e.y < getHeight();
 
-    // A row of a disabled list picks nothing.
-    if (inside && !selected && onClick && isEnabled())
+    // Only a press made on an enabled row and never cut off by disabling picks.
+    if (press.end() && inside && !selected && onClick)
         onClick(index);
 
     repaint();
+}
+
+void OrvoRadioList::RowButton::enablementChanged()
+{
+    press.cutOffIfDisabled(*this);
 }
 
 juce::Colour OrvoRadioList::RowButton::getTextColour() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/kit/BHHeldPress.h"
 #include "gui/kit/BHParameterComponent.h"
 
 #include <functional>
@@ -17,7 +18,8 @@ class OrvoRadioList : public BHParameterComponent
 public:
     static constexpr int maxRows = 10;
 
-    /** One room name; clicked when a press is released over it, unless it is the selected one. */
+    /** One room name; clicked when a press is released over it, unless it is the selected one or
+        the press began while the row was disabled or was cut off by disabling. */
     class RowButton : public juce::Component
     {
     public:
@@ -29,6 +31,8 @@ public:
         void mouseDown(const juce::MouseEvent& e) override;
         void mouseUp(const juce::MouseEvent& e) override;
         void paint(juce::Graphics& g) override;
+        /** Cuts off a held press when the row or an ancestor is disabled. */
+        void enablementChanged() override;
 
         /** Accent when selected, second colour otherwise; alpha 0x80 while pressed, else 0xcc
             while hovered. */
@@ -41,6 +45,9 @@ public:
         bool hover = false;
         const juce::Font& font;
         std::function<void(int)> onClick;
+
+    private:
+        BHHeldPress press;
     };
 
     OrvoRadioList();

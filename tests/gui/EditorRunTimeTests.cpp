@@ -396,6 +396,100 @@ TEST(EditorRunTime, RoomsSwitchesAndCheckboxesShowNoTooltip)
     EXPECT_EQ(scene.tooltip(), nullptr);
 }
 
+// Hears the gesture ends as a host does and notes, at each, whether the editor still held every
+// child it had when it began to close: an end that arrives once the widgets are going is too late.
+class GestureEndWitness : public juce::AudioProcessorListener
+{
+public:
+    GestureEndWitness(juce::AudioProcessor& processorToWatch, juce::Component& watchedEditor)
+        : processor(processorToWatch)
+        , editor(watchedEditor)
+        , childrenWhenOpen(watchedEditor.getNumChildComponents())
+    {
+        processor.addListener(this);
+    }
+
+    ~GestureEndWitness() override { processor.removeListener(this); }
+
+    void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override {}
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor*, int) override {}
+
+    void audioProcessorParameterChangeGestureEnd(juce::AudioProcessor*, int) override
+    {
+        everyChildWasThere.push_back(editor.getNumChildComponents() == childrenWhenOpen);
+    }
+
+    std::vector<bool> everyChildWasThere;
+
+private:
+    juce::AudioProcessor& processor;
+    juce::Component& editor;
+    const int childrenWhenOpen;
+};
+
+TEST(EditorRunTime, ClosingWhileWidgetsAreHeldEndsEachGestureOnceBeforeTheWidgetsGo)
+{
+    // Every widget that holds a gesture from press to release: the knobs, the rotary switches and
+    // the ducker sliders, all held at once; and one held under the open note picker. In touch
+    // automation a gesture left open keeps its parameter latched.
+    const std::vector<int> allHeld{0, 1, 2, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+
+    for (const bool pickerOpen : {false, true})
+    {
+        SCOPED_TRACE(pickerOpen ? "the WET knob under the open note picker" : "every holding widget");
+        const auto held = pickerOpen ? std::vector<int>{18} : allHeld;
+        EditorScene scene;
+        scene.tick();
+
+        if (pickerOpen)
+        {
+            ASSERT_NE(scene.openNotePicker(), nullptr);
+        }
+
+        for (const auto index : held)
+        {
+            auto& widget = scene.widget(index);
+            const auto centre = centreOf(widget);
+            MouseGesture(widget, centre).press().dragTo(centre.translated(0, -20));
+        }
+
+        HostEventRecorder host(scene.processor());
+        GestureEndWitness witness(scene.processor(), scene.editor());
+
+        scene.closeEditor();
+
+        for (const auto index : held)
+            EXPECT_EQ(countHostEvents(host.events, HostEvent::Kind::ended, index), 1) << index;
+
+        EXPECT_EQ(host.events.size(), held.size()) << "nothing but the ends";
+        EXPECT_EQ(witness.everyChildWasThere, std::vector<bool>(held.size(), true))
+            << "the ends arrive before any widget goes";
+    }
+}
+
+TEST(EditorRunTime, TheNoteOpenerPressedWhileSyncIsOffOpensNothingWhenSyncComesOnBeforeTheRelease)
+{
+    EditorScene scene;
+    scene.tick();
+    auto& opener = scene.noteOpener();
+    ASSERT_FALSE(opener.isEnabled());
+    const auto childrenBefore = scene.editor().getNumChildComponents();
+
+    MouseGesture press(opener, centreOf(opener));
+    press.press();
+    scene.parameter(7).setValue(1.0f); // host automation turns Sync on under the held press
+    scene.tick();
+    ASSERT_TRUE(opener.isEnabled());
+    press.release();
+
+    EXPECT_EQ(scene.editor().getNumChildComponents(), childrenBefore) << "the picker stays closed";
+
+    // A press of its own, made while enabled, opens it.
+    clickAt(opener, centreOf(opener));
+    EXPECT_GT(scene.editor().getNumChildComponents(), childrenBefore);
+}
+
 TEST(EditorRunTime, ClosesCleanlyWithThePickerAndTheTooltipOpenAndOpensAgain)
 {
     EditorScene scene;

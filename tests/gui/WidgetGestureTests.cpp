@@ -1,6 +1,7 @@
 // Every widget that reports gestures, through its own mouse handlers: a gesture that began ends
 // exactly once, also when the widget (or an ancestor) is disabled while the user holds it, and a
-// disabled widget begins none.
+// disabled widget begins none. Every button that clicks on release acts only on a press that began
+// while it was enabled and was not cut off by disabling.
 
 #include "gui/GuiTestSupport.h"
 
@@ -194,6 +195,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WidgetDisabledWhileHeld,
                                                                                       : "ItsParent");
                          });
 
+// The owner ends what its widgets hold before they go (the editor when the host closes it).
+class WidgetHeldWhenItsOwnerEndsGestures : public ::testing::TestWithParam<HeldWidget>
+{
+};
+
+TEST_P(WidgetHeldWhenItsOwnerEndsGestures, EndsOnceAndTheRestOfThePressDoesNothing)
+{
+    // Held inside a plain component inside the owner, as the walk meets the editor's widgets.
+    WidgetScene scene;
+    GetParam().make(scene);
+    juce::Component owner;
+    owner.addAndMakeVisible(scene.parent);
+
+    MouseGesture gesture(*scene.widget, GetParam().down);
+    gesture.press().dragTo(GetParam().dragged);
+    const auto valueAtTheEnd = scene.widget->getValue();
+
+    endParameterGestures(owner);
+
+    EXPECT_EQ(countOf(scene.delegate.calls, DelegateCall::Kind::ended), 1);
+    EXPECT_EQ(scene.delegate.calls.back(), ended(boundIndex));
+
+    const auto reportsAtTheEnd = scene.delegate.calls.size();
+    endParameterGestures(owner);
+    gesture.dragTo(GetParam().down).release();
+    scene.widget->setEnabled(false);
+
+    EXPECT_EQ(scene.delegate.calls.size(), reportsAtTheEnd) << "nothing after the end";
+    EXPECT_EQ(scene.widget->getValue(), valueAtTheEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WidgetHeldWhenItsOwnerEndsGestures, ::testing::ValuesIn(heldWidgets()),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 // Everything a user can do to a widget of one kind with the mouse.
 struct AnyWidget
 {
@@ -299,4 +334,145 @@ TEST_P(DisabledWidget, BeginsNoGestureAndReportsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DisabledWidget, ::testing::ValuesIn(anyWidgets()),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A button of one kind that clicks when a press is released over it: in the scene's parent, bound
+// to the scene's delegate where it belongs to a parameter widget.
+struct ButtonScene
+{
+    RecordingDelegate delegate;
+    juce::Component parent;
+    std::unique_ptr<juce::Component> owner;
+    juce::Component* button = nullptr;
+    int clicks = 0;
+
+    // A click shows as a report to the delegate or as a call of the button's own callback.
+    bool clicked() const { return clicks > 0 || !delegate.calls.empty(); }
+};
+
+struct ClickableButton
+{
+    const char* name;
+    std::function<void(ButtonScene&)> make;
+};
+
+void PrintTo(const ClickableButton& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+template <typename Owner>
+Owner& own(ButtonScene& scene, std::unique_ptr<Owner> created, juce::Rectangle<int> bounds)
+{
+    auto& made = *created;
+    scene.parent.setBounds(0, 0, 300, 300);
+    scene.parent.addAndMakeVisible(made);
+    made.setBounds(bounds);
+    scene.owner = std::move(created);
+    return made;
+}
+
+const std::vector<ClickableButton>& clickableButtons()
+{
+    static const std::vector<ClickableButton> all{
+        {"SwitchButton",
+         [](ButtonScene& scene)
+         {
+             auto& button = own(scene, std::make_unique<BHSwitchButton>(), {0, 0, 30, 30});
+             button.onClick = [&scene](BHSwitchButton*, bool) { ++scene.clicks; };
+             scene.button = &button;
+         }},
+        {"Checkbox",
+         [](ButtonScene& scene)
+         {
+             auto& checkbox = own(scene, std::make_unique<BHCheckbox>(), {0, 0, 31, 31});
+             checkbox.setup(boundIndex, &scene.delegate, {}, {}, {});
+             checkbox.resized();
+             scene.button = &checkbox.button;
+         }},
+        {"NoteOpener",
+         [](ButtonScene& scene)
+         {
+             auto& opener = own(scene, std::make_unique<OrvoNotePopup::Button>(), {0, 0, 24, 24});
+             opener.onClick = [&scene](int) { ++scene.clicks; };
+             scene.button = &opener;
+         }},
+        {"NoteButton",
+         [](ButtonScene& scene)
+         {
+             auto& row = own(scene, std::make_unique<OrvoNotePopup::RadioButtons>(), {0, 0, 172, 32});
+             row.setParameterIndex(boundIndex);
+             row.setDelegate(&scene.delegate);
+             for (int i = 0; i < OrvoNotePopup::noteCount; ++i)
+                 row.addButton({}, {});
+             row.resized();
+             scene.button = &row.getButton(3);
+         }},
+        {"RoomRow",
+         [](ButtonScene& scene)
+         {
+             auto& list = own(scene, std::make_unique<OrvoRadioList>(), {0, 0, 166, 240});
+             list.setParameterIndex(boundIndex);
+             list.setDelegate(&scene.delegate);
+             list.setup({"_00_Hallway", "_01_Bedroom_A", "_02_Bedroom_B", "_03_Office"});
+             list.resized();
+             scene.button = &list.getRow(2);
+         }},
+    };
+    return all;
+}
+
+// A press counts only when it began on an enabled button and was not cut off by disabling: its
+// release clicks nothing otherwise, also when the button is enabled again before the release.
+class ButtonPressAcrossEnablement : public ::testing::TestWithParam<std::tuple<ClickableButton, Disabling>>
+{
+protected:
+    ButtonPressAcrossEnablement() { std::get<0>(GetParam()).make(scene); }
+
+    juce::Component& disabledComponent()
+    {
+        return std::get<1>(GetParam()) == Disabling::widget ? *scene.button : scene.parent;
+    }
+
+    juce::Point<float> centre() const { return scene.button->getLocalBounds().toFloat().getCentre(); }
+
+    ButtonScene scene;
+};
+
+TEST_P(ButtonPressAcrossEnablement, APressBegunWhileDisabledClicksNothingOnceEnabled)
+{
+    disabledComponent().setEnabled(false);
+    MouseGesture press(*scene.button, centre());
+    press.press();
+    disabledComponent().setEnabled(true);
+    press.release();
+
+    EXPECT_FALSE(scene.clicked());
+
+    clickAt(*scene.button, centre());
+    EXPECT_TRUE(scene.clicked()) << "a press of its own, made while enabled, clicks";
+}
+
+TEST_P(ButtonPressAcrossEnablement, APressCutOffByDisablingClicksNothingOnceEnabledAgain)
+{
+    MouseGesture press(*scene.button, centre());
+    press.press();
+    disabledComponent().setEnabled(false);
+    disabledComponent().setEnabled(true);
+    press.release();
+
+    EXPECT_FALSE(scene.clicked());
+
+    clickAt(*scene.button, centre());
+    EXPECT_TRUE(scene.clicked()) << "a press of its own, made while enabled, clicks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ButtonPressAcrossEnablement,
+                         ::testing::Combine(::testing::ValuesIn(clickableButtons()),
+                                            ::testing::Values(Disabling::widget, Disabling::parent)),
+                         [](const auto& testCase)
+                         {
+                             return std::string(std::get<0>(testCase.param).name) +
+                                    (std::get<1>(testCase.param) == Disabling::widget ? "Itself"
+                                                                                      : "ItsParent");
+                         });
 } // namespace

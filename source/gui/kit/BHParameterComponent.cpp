@@ -82,33 +82,32 @@ void BHParameterComponent::reservedHookB() {}
 
 void BHParameterComponent::enablementChanged()
 {
-    if (!isEnabled())
-        endGesture();
+    if (gesture.cutOffIfDisabled(*this))
+        reportGestureEnded();
 }
 
 bool BHParameterComponent::beginGesture()
 {
-    if (!isEnabled())
+    if (gesture.isHeld())
+        return true;
+
+    if (!gesture.begin(*this))
         return false;
 
-    if (!gestureOpen)
-    {
-        gestureOpen = true;
-
-        if (delegate != nullptr)
-            delegate->gestureBegan(this, parameterIndex);
-    }
+    if (delegate != nullptr)
+        delegate->gestureBegan(this, parameterIndex);
 
     return true;
 }
 
 void BHParameterComponent::endGesture()
 {
-    if (!gestureOpen)
-        return;
+    if (gesture.end())
+        reportGestureEnded();
+}
 
-    gestureOpen = false;
-
+void BHParameterComponent::reportGestureEnded()
+{
     if (delegate != nullptr)
         delegate->gestureEnded(this, parameterIndex);
 }
@@ -143,21 +142,37 @@ void BHParameterComponent::resetToDefault()
     repaint();
 }
 
-void syncParameterComponents(juce::Component& root)
+namespace
 {
-    // A copy, so that a widget that changes the tree while it updates cannot upset the walk.
+// Every parameter widget below root, depth first in child order; a parameter widget's own children
+// are not visited.
+template <typename Visit>
+void forEachParameterComponent(juce::Component& root, Visit&& visit)
+{
+    // A copy, so that a widget that changes the tree while it is visited cannot upset the walk.
     const juce::Array<juce::Component*> children(root.getChildren());
 
     for (auto* child : children)
     {
         if (auto* parameterComponent = dynamic_cast<BHParameterComponent*>(child))
-        {
-            if (parameterComponent->getParameterIndex() != -1)
-                parameterComponent->updateFromDelegate(false);
-        }
+            visit(*parameterComponent);
         else
-        {
-            syncParameterComponents(*child);
-        }
+            forEachParameterComponent(*child, visit);
     }
+}
+} // namespace
+
+void syncParameterComponents(juce::Component& root)
+{
+    forEachParameterComponent(root,
+                              [](BHParameterComponent& widget)
+                              {
+                                  if (widget.getParameterIndex() != -1)
+                                      widget.updateFromDelegate(false);
+                              });
+}
+
+void endParameterGestures(juce::Component& root)
+{
+    forEachParameterComponent(root, [](BHParameterComponent& widget) { widget.endGesture(); });
 }

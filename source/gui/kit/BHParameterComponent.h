@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/kit/BHHeldPress.h"
 #include "gui/kit/BHParameterDelegate.h"
 
 /** Base of every widget that shows or changes one parameter.
@@ -10,9 +11,9 @@
     updateFromDelegate. The base never clamps the value; widgets that change it keep it in 0 to 1.
 
     A gesture is opened and closed here for every widget: it opens only while the widget is
-    enabled, and ends exactly once, on release or as soon as the widget or an ancestor is
-    disabled while it is open. A disabled widget ignores the release, so without the second way
-    the owner (and the host behind it) would never hear the end.
+    enabled, and ends exactly once, on release, as soon as the widget or an ancestor is disabled
+    while it is open, or when the owner ends it before it goes away. A disabled widget ignores the
+    release, so without the second way the owner (and the host behind it) would never hear the end.
 
     reservedValueA/B and reservedHookA/B have no use yet; they keep their place among the virtual
     operations so that the widget classes keep one shape.
@@ -48,16 +49,18 @@ public:
     /** Ends the open gesture when the widget or an ancestor is disabled. */
     void enablementChanged() override;
 
+    /** Reports the open gesture's end and closes it; does nothing when no gesture is open, so a
+        later release or disabling reports nothing more. */
+    void endGesture();
+
 protected:
     // What a user's input reports to the delegate, when there is one.
     /** Opens a gesture and reports its start; refused while the widget is disabled. Returns
         whether a gesture is open; a gesture already open stays the one open. */
     bool beginGesture();
-    /** Reports the open gesture's end and closes it; does nothing when no gesture is open. */
-    void endGesture();
     /** A press's drags and release act only within its gesture, so that a press cut off by
         disabling does nothing more, also when the widget is enabled again before the release. */
-    bool isGestureOpen() const noexcept { return gestureOpen; }
+    bool isGestureOpen() const noexcept { return gesture.isHeld(); }
     /** A value: the stored one unless given. */
     void reportValueChanged();
     void reportValueChanged(float reportedValue);
@@ -72,7 +75,9 @@ protected:
     int parameterIndex = -1;
 
 private:
-    bool gestureOpen = false;
+    void reportGestureEnded();
+
+    BHHeldPress gesture;
 
     JUCE_DECLARE_NON_COPYABLE(BHParameterComponent)
 };
@@ -82,3 +87,8 @@ private:
     widget's own children are not visited, nor are widgets with index -1. Visibility and
     enablement are not looked at. */
 void syncParameterComponents(juce::Component& root);
+
+/** Ends every open gesture of the parameter widgets below root, found by the same walk as
+    syncParameterComponents (widgets with index -1 included). An owner calls it before it and its
+    widgets go, so that no gesture a widget began outlives it. */
+void endParameterGestures(juce::Component& root);

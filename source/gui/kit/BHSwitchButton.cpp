@@ -12,7 +12,7 @@ BHSwitchButton::~BHSwitchButton() = default;
 
 void BHSwitchButton::mouseDown(const juce::MouseEvent&)
 {
-    if (!isEnabled())
+    if (!press.begin(*this))
         return;
 
     pressed = true;
@@ -24,7 +24,7 @@ void BHSwitchButton::mouseUp(const juce::MouseEvent& e)
     // Released also when it was disabled meanwhile, so that it is not left drawn pressed.
     pressed = false;
 
-    if (isEnabled() && e.x >= 0 && e.x <= getWidth() && e.y >= 0 && e.y <= getHeight())
+    if (press.end() && e.x >= 0 && e.x <= getWidth() && e.y >= 0 && e.y <= getHeight())
     {
         state = !state;
 
@@ -36,6 +36,11 @@ void BHSwitchButton::mouseUp(const juce::MouseEvent& e)
     }
 
     repaint();
+}
+
+void BHSwitchButton::enablementChanged()
+{
+    press.cutOffIfDisabled(*this);
 }
 
 void BHSwitchButton::paint(juce::Graphics& g)

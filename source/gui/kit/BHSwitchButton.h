@@ -1,14 +1,16 @@
 #pragma once
 
 #include "gui/kit/BHBackgroundElement.h"
+#include "gui/kit/BHHeldPress.h"
 
 #include <functional>
 
 /** Two-state image button: shows its on or off image (or a pressed image while held), toggles
     when a press is released over it, and tells its delegate and then its onClick callback. It
     knows nothing of parameters. While disabled (itself or an ancestor) it neither shows a press
-    nor toggles. Without both the on and the off image it draws a vector face reading "On" or
-    "Off".
+    nor toggles; a press that began while disabled, or that disabling cut off, toggles nothing on
+    release, also when the button is enabled again before it. Without both the on and the off
+    image it draws a vector face reading "On" or "Off".
 */
 class BHSwitchButton : public juce::Component, public BHBackgroundElement
 {
@@ -26,9 +28,12 @@ public:
     ~BHSwitchButton() override;
 
     void mouseDown(const juce::MouseEvent& e) override;
-    /** Toggles when released within the button, edges included; repaints either way. */
+    /** Toggles when a held press is released within the button, edges included; repaints either
+        way. */
     void mouseUp(const juce::MouseEvent& e) override;
     void paint(juce::Graphics& g) override;
+    /** Cuts off a held press when the button or an ancestor is disabled. */
+    void enablementChanged() override;
 
     virtual void paintFallback(juce::Graphics& g);
 
@@ -40,4 +45,7 @@ public:
     /** Optional; without it a held button shows its current image at opacity 0.8. */
     juce::Image pressedImage;
     Delegate* delegate = nullptr;
+
+private:
+    BHHeldPress press;
 };
