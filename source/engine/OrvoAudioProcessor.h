@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CheckableIIRFilter.h"
 #include "engine/ImpulseResponseLibrary.h"
 #include "engine/ParameterTable.h"
 #include "engine/dsp/Ducker.h"
@@ -72,6 +73,7 @@ private:
     float preDelaySecondsFromParameters() const;
     void convolveWetBuffer();
     void mixDryAndWet(float* const* channels, int numOutputChannels, int numSamples);
+    void clearNonFiniteMixStates();
     void updateOutputPeaks(float* const* channels, int numChannels, int numSamples);
     void loadConvolutionEngines();
     void setCutFilterCoefficients(const juce::IIRCoefficients& lowPass,
@@ -102,7 +104,7 @@ private:
         lowCutRight,
         numCutFilters
     };
-    juce::IIRFilter cutFilters[numCutFilters];
+    CheckableIIRFilter cutFilters[numCutFilters];
 
     Ducker ducker;
     PreDelay preDelay;

@@ -1,7 +1,7 @@
 #include "engine/OrvoAudioProcessor.h"
 
-#include "engine/dsp/NonFiniteInput.h"
 #include "engine/dsp/PreDelayTiming.h"
+#include "engine/dsp/SampleGuard.h"
 #include "engine/dsp/WetRateCompensation.h"
 
 #include <cmath>
@@ -13,6 +13,13 @@ namespace
 constexpr float duckerSidechainWeight = 0.707f;
 constexpr double cutFilterQ = 0.70710678118654752440; // 1/sqrt(2)
 constexpr float fatnessMixScale = 0.45f;
+
+// The frames as one run of floats: lanes 2 and 3 carry nothing, but stay finite too.
+bool silenceNonFiniteFrames(Float4* frames, int count)
+{
+    float* const samples[] = {reinterpret_cast<float*>(frames)};
+    return silenceNonFiniteSamples(samples, 1, 4 * count);
+}
 
 float peakOf(const float* samples, int numSamples, float peak)
 {
@@ -60,7 +67,7 @@ void OrvoAudioProcessor::processSamples(float* const* channels, int numChannels,
     lowCutRamp.setTargetValue(cutFrequencyFromNormalised(normalisedValue(ParameterIndex::lowCut)));
 
     wetBuffer.setSize(2, numSamples, false, false, true);
-    silenceNonFiniteSamples(channels, numInputs, numSamples);
+    silenceSamplesBeyond(largestInputSample, channels, numInputs, numSamples);
     applyInputGain(channels, numInputs, numSamples);
 
     for (int channel = 0; channel < numInputs; ++channel)
@@ -92,6 +99,11 @@ void OrvoAudioProcessor::processSamples(float* const* channels, int numChannels,
         wetLeft[i] = delayed.lane(0);
         wetRight[i] = delayed.lane(1);
     }
+    // From here on, a stage whose state went non-finite (no input can make one) is cleared
+    // in the block whose output shows it, and that output is taken as silence: otherwise
+    // the value would stay in the recursive states and silence the room for good.
+    if (silenceNonFiniteSamples(wetBuffer.getArrayOfWritePointers(), 2, numSamples))
+        preDelay.clear();
 
     convolveWetBuffer();
 
@@ -103,12 +115,19 @@ void OrvoAudioProcessor::processSamples(float* const* channels, int numChannels,
         frameBuffer[i] = Float4::make(wetLeft[i], wetRight[i], 0.0f, 0.0f);
 
     fatness.process(frameBuffer, numSamples);
+    if (silenceNonFiniteFrames(frameBuffer, numSamples))
+        fatness.clear();
 
     if (numOutputs > 1)
+    {
         for (int i = 0; i < numSamples; ++i)
             spread.processSample(frameBuffer[i]);
+        if (silenceNonFiniteFrames(frameBuffer, numSamples))
+            spread.clear();
+    }
 
     mixDryAndWet(channels, numOutputs, numSamples);
+    silenceNonFiniteSamples(channels, numOutputs, numSamples);
     updateOutputPeaks(channels, numChannels, numSamples);
 }
 
@@ -169,6 +188,10 @@ void OrvoAudioProcessor::convolveWetBuffer()
 
     juce::dsp::AudioBlock<float> block(wetBuffer);
     engine.process(juce::dsp::ProcessContextReplacing<float>(block));
+
+    // Its buffers cleared, the engine starts again from silence, as after a room change.
+    if (silenceNonFiniteSamples(wetBuffer.getArrayOfWritePointers(), 2, wetBuffer.getNumSamples()))
+        engine.reset();
 }
 
 void OrvoAudioProcessor::mixDryAndWet(float* const* channels, int numOutputChannels, int numSamples)
@@ -254,8 +277,21 @@ void OrvoAudioProcessor::mixDryAndWet(float* const* channels, int numOutputChann
             channels[1][i] = wetGain * wetR + dryGain * dryR;
     }
 
+    clearNonFiniteMixStates();
+    // A ducker found non-finite has just forgotten its reduction: its gain is 1 again.
     if (duckerOn && numSamples > 0)
-        duckerGain.store(lastDuckerGain, std::memory_order_relaxed);
+        duckerGain.store(std::isfinite(lastDuckerGain) ? lastDuckerGain : 1.0f, std::memory_order_relaxed);
+}
+
+// The ducker and the cut filters run sample by sample inside the mix, where a check per
+// sample would cost more than the block's single look at their few state values.
+void OrvoAudioProcessor::clearNonFiniteMixStates()
+{
+    if (!std::isfinite(ducker.getState()))
+        ducker.clear();
+    for (CheckableIIRFilter& filter : cutFilters)
+        if (!filter.hasFiniteState())
+            filter.reset();
 }
 
 void OrvoAudioProcessor::updateOutputPeaks(float* const* channels, int numChannels, int numSamples)

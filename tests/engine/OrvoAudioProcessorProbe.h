@@ -45,5 +45,14 @@ struct OrvoAudioProcessorProbe
     // The two state variables of a JUCE IIR filter, which it keeps protected.
     static std::array<float, 2> filterState(const juce::IIRFilter& filter);
 
+    // One sample fed straight into one stage, past the input stage: a way to spoil that
+    // stage's state as a fault inside the engine would. Stereo stages get it on both sides.
+    void feedPreDelay(float sample) const;
+    void feedConvolution(float sample) const;
+    void feedFatness(float sample) const;
+    void feedSpreadFilters(float sample) const;
+    void feedDucker(float sample) const;
+    void feedCutFilters(float sample) const;
+
     OrvoAudioProcessor& processor;
 };

@@ -1,8 +1,11 @@
 #include "CountingAllocator.h"
 
 #include "engine/HostSimulation.h"
+#include "engine/OrvoAudioProcessorProbe.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace
 {
@@ -94,5 +97,43 @@ TEST(ProcessBlockAllocation, ProcessBlockNeverAllocates)
         EXPECT_EQ(CountingAllocator::heapCalls(), 0);
     }
     processor.setPlayHead(nullptr);
+}
+
+// Input far beyond audio, and each stage found holding a NaN and cleared: the recovery
+// runs on the audio thread too and never touches the heap either.
+TEST(ProcessBlockAllocation, RecoveringFromNonFiniteValuesNeverAllocates)
+{
+    constexpr int maximumBlock = 512;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+    OrvoAudioProcessor processor;
+    HostSimulation host(processor);
+    const OrvoAudioProcessorProbe probe(processor);
+    const auto noise = makeNoise(2, maximumBlock, 0.7f, 11u);
+    juce::AudioBuffer<float> buffer(2, maximumBlock);
+    juce::MidiBuffer midi;
+
+    host.restoreDefaultParameters();
+    host.setParameter(P::preDelay, 0.1f);
+    host.setParameter(P::duckerOn, 1.0f);
+    host.prepare(48000.0, maximumBlock);
+    ASSERT_TRUE(host.waitForSelectedRoom());
+    CountingAllocator::resetHeapCalls();
+
+    for (int round = 0; round < 8; ++round)
+    {
+        probe.feedPreDelay(nan);
+        probe.feedConvolution(nan);
+        probe.feedFatness(nan);
+        probe.feedSpreadFilters(nan);
+        probe.feedDucker(nan);
+        probe.feedCutFilters(nan);
+        buffer.makeCopyOf(noise, true);
+        buffer.setSample(round % 2, 100, round % 3 == 0 ? nan : 1e37f);
+
+        CountingAllocator::Scope counting;
+        processor.processBlock(buffer, midi);
+    }
+    EXPECT_EQ(CountingAllocator::heapCalls(), 0);
 }
 } // namespace

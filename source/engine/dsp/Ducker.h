@@ -18,6 +18,9 @@ public:
 
     float processSample(float sidechain);
 
+    /** Forgets the reduction, as a preparation does; threshold and times are kept. */
+    void clear() { state = 0.0f; }
+
     float getAttackCoefficient() const { return attackCoefficient; }
     float getReleaseCoefficient() const { return releaseCoefficient; }
     /** Smoothed square of the gain reduction in decibels. */

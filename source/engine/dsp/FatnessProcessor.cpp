@@ -58,6 +58,12 @@ void FatnessProcessor::prepare(float sampleRate)
     updateIncrement(slowRate.getCurrentValue(), fastRate.getCurrentValue());
 }
 
+void FatnessProcessor::clear()
+{
+    leftLine.clear();
+    rightLine.clear();
+}
+
 void FatnessProcessor::updateIncrement(float slow, float fast)
 {
     increment = lfoLength * Float4::make(slow, fast, slow, fast) / rate;

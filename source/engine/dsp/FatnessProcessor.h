@@ -34,6 +34,9 @@ public:
     /** In place; one Float4 per sample, left in lane 0 and right in lane 1. */
     void process(Float4* samples, int count);
 
+    /** Silence in both lines; the controls and the LFO go on. */
+    void clear();
+
     SmoothedFloat4 slowRate{0.6f};
     SmoothedFloat4 fastRate{6.0f};
     SmoothedFloat4 depth{0.2f};

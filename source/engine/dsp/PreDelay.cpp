@@ -26,6 +26,12 @@ void PreDelay::setDelay(const Float4& d, bool crossfade)
     headGain[1 - activeHead] = Float4::zero();
 }
 
+void PreDelay::clear()
+{
+    line.clear();
+    output = Float4::zero();
+}
+
 Float4 PreDelay::processSample(const Float4& input)
 {
     // Without storage (failed allocation) the signal passes undelayed rather

@@ -22,6 +22,9 @@ public:
 
     Float4 processSample(const Float4& input);
 
+    /** Silence in the line; the delay time and a running crossfade go on. */
+    void clear();
+
     bool hasStorage() const { return line.hasStorage(); }
     int getCapacity() const { return line.getCapacity(); }
     int getActiveHead() const { return activeHead; }

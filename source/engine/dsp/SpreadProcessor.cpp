@@ -46,6 +46,17 @@ void SpreadProcessor::reset()
     }
 }
 
+void SpreadProcessor::clear()
+{
+    leftBank.clear();
+    rightBank.clear();
+    for (BandQuad& quad : quads)
+    {
+        quad.leftLine.clear();
+        quad.rightLine.clear();
+    }
+}
+
 namespace
 {
 ORVO_ALWAYS_INLINE Float4 delayInSamples(const Float4& control, const Float4& rate)

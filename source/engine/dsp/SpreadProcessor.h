@@ -28,6 +28,9 @@ public:
     /** Sets every band ramp's target from controls and mix; call once per block. */
     void updateControls();
 
+    /** Silence in the banks and the delay lines; the ramps go on. */
+    void clear();
+
     /** Takes over a row of spreadTypeTable at once: new targets without ramps, delay lines cleared. */
     void setType(int type);
 
