@@ -1,5 +1,7 @@
 #include "presets/StorageQueries.h"
 
+#include "presets/AppDataFolders.h"
+
 #ifdef _WIN32
 
 #ifndef NOMINMAX
@@ -100,18 +102,12 @@ bool isCertainlyAnotherFile(const juce::File& a, const juce::File& b)
     if (folder != b.getParentDirectory() || firstName == secondName)
         return false;
 
-    auto firstListed = false;
-    auto secondListed = false;
+    juce::StringArray listed;
 
-    for (const auto& entry :
-         juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFilesAndDirectories))
-    {
-        const auto name = entry.getFile().getFileName();
-        firstListed = firstListed || name == firstName;
-        secondListed = secondListed || name == secondName;
-    }
+    for (const auto& entry : findChildFiles(folder, juce::File::findFilesAndDirectories, "*"))
+        listed.add(entry.getFileName());
 
-    return firstListed && secondListed;
+    return listed.contains(firstName) && listed.contains(secondName);
 }
 
 bool entryAnswersTo(const juce::File& path)

@@ -3,16 +3,6 @@
 
 #include "presets/PresetLibrary.h"
 
-namespace
-{
-juce::MemoryBlock fileBytes(const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData(block);
-    return block;
-}
-} // namespace
-
 class PresetFilesTest : public PresetTestTree
 {
 protected:

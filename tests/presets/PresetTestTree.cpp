@@ -74,6 +74,13 @@ juce::MemoryBlock testPresetFile(float value)
     return block;
 }
 
+juce::MemoryBlock fileBytes(const juce::File& file)
+{
+    juce::MemoryBlock block;
+    file.loadFileAsData(block);
+    return block;
+}
+
 juce::MemoryBlock byteBlock(std::initializer_list<int> bytes)
 {
     juce::MemoryBlock block;

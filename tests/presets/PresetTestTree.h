@@ -15,6 +15,9 @@ juce::MemoryBlock testPresetFile(float value = 0.5f);
 
 juce::MemoryBlock byteBlock(std::initializer_list<int> bytes);
 
+/** A file's whole content; empty when it is missing. */
+juce::MemoryBlock fileBytes(const juce::File& file);
+
 /** Turns `file` into a well-formed preset file of `totalSize` bytes: a header that states that
     size and a test payload, then a hole up to the end, so that nothing big is written. */
 void makeSparsePresetFile(const juce::File& file, juce::int64 totalSize);

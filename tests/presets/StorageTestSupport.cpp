@@ -1,5 +1,7 @@
 #include "StorageTestSupport.h"
 
+#include "presets/AppDataFolders.h"
+
 #include <csignal>
 #include <filesystem>
 
@@ -47,9 +49,9 @@ bool answersIgnoringLatinCase(const juce::File& path)
 {
     const auto wanted = foldedLatinCase(path.getFileName());
 
-    for (const auto& entry : juce::RangedDirectoryIterator(path.getParentDirectory(), false, "*",
-                                                           juce::File::findFilesAndDirectories))
-        if (foldedLatinCase(entry.getFile().getFileName()) == wanted)
+    for (const auto& entry :
+         findChildFiles(path.getParentDirectory(), juce::File::findFilesAndDirectories, "*"))
+        if (foldedLatinCase(entry.getFileName()) == wanted)
             return true;
 
     return false;

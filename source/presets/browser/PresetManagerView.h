@@ -139,6 +139,7 @@ private:
     /** Rebuilds the preset list and the bar after the library rescanned, keeping the lists where
         they are scrolled: rows act by position, and a rescan may have moved every position. */
     void showRescannedLibrary();
+    bool writeUserPreset(const juce::MemoryBlock& state, const juce::String& name, int categoryIndex);
     void openSaveAs(std::unique_ptr<juce::MemoryBlock> data, int categoryIndex, const juce::String& name);
 
     int shownCategory = -1;

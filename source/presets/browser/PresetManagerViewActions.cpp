@@ -118,8 +118,7 @@ void PresetManagerView::saveClicked()
     if (data == nullptr)
         return;
 
-    juce::MemoryBlock file(*data);
-    const auto saved = library->saveUserPreset(file, entry.name, entry.categoryIndex);
+    const auto saved = writeUserPreset(*data, entry.name, entry.categoryIndex);
     showRescannedLibrary();
 
     // Nothing was written: the save-as box says so, holding the same state and name for another
@@ -129,6 +128,15 @@ void PresetManagerView::saveClicked()
         openSaveAs(std::move(data), entry.categoryIndex, entry.name);
         saveAsOverlay.showWriteFailure();
     }
+}
+
+bool PresetManagerView::writeUserPreset(const juce::MemoryBlock& state, const juce::String& name,
+                                        int categoryIndex)
+{
+    // The library puts the file header in front of the block it is given; the state itself stays
+    // as it is, for another try after a failed write.
+    juce::MemoryBlock file(state);
+    return library->saveUserPreset(file, name, categoryIndex);
 }
 
 void PresetManagerView::showRescannedLibrary()
@@ -187,10 +195,7 @@ bool PresetManagerView::saveAs(int categoryIndex, const juce::String& name, juce
     if (data == nullptr)
         return false;
 
-    // The library puts the file header in front of the block it writes; the box's own block stays
-    // as it is for another try.
-    juce::MemoryBlock file(*data);
-    const auto saved = library->saveUserPreset(file, name, categoryIndex);
+    const auto saved = writeUserPreset(*data, name, categoryIndex);
 
     // The user category is shown as it is on disk either way; a failed save leaves the current
     // preset as it was and the box open.

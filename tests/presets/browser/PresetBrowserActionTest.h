@@ -27,14 +27,6 @@ inline juce::StringArray rowNames(const PMList& list)
     return names;
 }
 
-/** A file's whole content; empty when it is missing. */
-inline juce::MemoryBlock fileBytes(const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData(block);
-    return block;
-}
-
 /** Names a case of a parameterised test after its `label`. */
 template <typename Case>
 std::string caseLabel(const ::testing::TestParamInfo<Case>& testCase)

@@ -64,13 +64,6 @@ juce::TextButton* buttonLabelled(juce::Component& parent, const juce::String& te
     return findChild<juce::TextButton>(parent,
                                        [&](juce::TextButton& b) { return b.getButtonText() == text; });
 }
-
-juce::MemoryBlock fileBytes(const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData(block);
-    return block;
-}
 } // namespace
 
 class PresetBrowserWindowTest : public PresetBrowserTest

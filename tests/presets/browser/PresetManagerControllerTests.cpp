@@ -7,13 +7,6 @@
 
 namespace
 {
-juce::MemoryBlock fileBytes(const juce::File& file)
-{
-    juce::MemoryBlock block;
-    file.loadFileAsData(block);
-    return block;
-}
-
 juce::MemoryBlock filledBlock(size_t size, char value)
 {
     juce::MemoryBlock block(size);
